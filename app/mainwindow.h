@@ -1,7 +1,18 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "idlength.h"
+#include "mesh.h"
+#include "painter.h"
+#include "pdfgenerator.h"
+#include "validationmessages.h"
+#include "valuehandler.h"
+
 #include <QMainWindow>
+#include <QSharedPointer>
+
+class Logger;
+class QGraphicsScene;
 
 namespace Ui {
 class MainWindow;
@@ -15,8 +26,31 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+private slots:
+    void slot_signalUpdateValue(Id_length id, double value);
+    void on_button_horizontal_up_clicked();
+    void on_button_horizontal_down_clicked();
+    void on_button_veritical_left_clicked();
+    void on_button_veritical_right_clicked();
+    void on_spinBoxHorizontalRods_editingFinished();
+    void on_spinBoxVeriticalRods_editingFinished();
+    void on_pushButtonSaveAsPdf_clicked();
+    void on_pushButtonLimitations_clicked();
+
 private:
+    void setupIcons();
+    void redraw();
+    void syncAfterChange(Id_length id);
+    QString defaultPdfName() const;
+
     Ui::MainWindow *ui;
+    QGraphicsScene *scene;
+    Mesh mesh;
+    Painter painter;
+    PdfGenerator pdfGenerator;
+    ValueHandler valueHandler;
+    ValidationMessages validationMessages;
+    QSharedPointer<Logger> logger;
 };
 
 #endif // MAINWINDOW_H

@@ -8,7 +8,7 @@ packages=(
     qtbase5-dev qtbase5-dev-tools
     fonts-urw-base35
     poppler-utils zlib1g-dev
-    xvfb xdotool x11-utils
+    xvfb xdotool x11-utils libx11-dev
 )
 
 missing=()

@@ -1,0 +1,448 @@
+#include "mainwindow.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+namespace {
+
+// Closes every modal box or dialog that opens while it lives and records it.
+class ModalCloser : public QObject
+{
+public:
+    ModalCloser()
+    {
+        connect(&timer, &QTimer::timeout, this, &ModalCloser::poll);
+        timer.start(5);
+    }
+
+    QStringList boxes;               // "title|text" of each message box
+    QString fileName;                // answer for a file dialog; empty rejects it
+    QStringList dialogNames;         // the name each file dialog offered
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto box = qobject_cast<QMessageBox *>(modal)) {
+            boxes << box->windowTitle() + "|" + box->text();
+            box->accept();
+        } else if (auto dialog = qobject_cast<QFileDialog *>(modal)) {
+            dialogNames << dialog->selectedFiles().value(0).section('/', -1);
+            if (fileName.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(fileName);
+                dialog->accept();
+            }
+        }
+    }
+
+    QTimer timer;
+};
+
+QStringList logLines()
+{
+    QFile file("KraveloLogs.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines;
+    const QRegularExpression stamp("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d ");
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        if (!stamp.match(line).hasMatch())
+            return {"malformed: " + line};
+        lines << line.mid(20);
+    }
+    return lines;
+}
+
+const QString header = "[length] [spacing] [h tenon] [v tenon] [diametr] [nbr rods] [saved tenon] [weight]";
+const QString defaultLine = "[2400x1200] [150x150] [50x250] [50x250] [6x6] [7x15] [1x1] [7.73]";
+
+// The editors of the default mesh, by their place in the preview.
+const QMap<QString, QPoint> editorPlaces = {
+    {"length", {303, -150}}, {"width", {-196, 161}},
+    {"spacingLong", {-124, 154}}, {"spacingTrans", {296, -80}},
+    {"overhangLong1", {-104, -55}}, {"overhangLong2", {711, -55}},
+    {"overhangTrans1", {731, -2}}, {"overhangTrans2", {731, 297}},
+    {"diameterLong", {786, 187}}, {"diameterTrans", {415, 387}},
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp();
+    void form();
+    void requests_data();
+    void requests();
+    void arrowsAtTwoRods_data();
+    void arrowsAtTwoRods();
+    void saveAsPdfName_data();
+    void saveAsPdfName();
+    void saveAsPdfCancelled();
+    void saveAsPdfWritten();
+    void saveAsPdfUnwritable();
+    void limitsBox();
+    void picture();
+
+private:
+    QLineEdit *editor(const QString &name) const;
+    void act(const QString &action);
+    QStringList newLogLines() const { return logLines().mid(3); }
+
+    QTemporaryDir *dir = nullptr;
+    MainWindow *window = nullptr;
+};
+
+void TestMainWindow::init()
+{
+    dir = new QTemporaryDir;
+    QVERIFY(dir->isValid());
+    QDir::setCurrent(dir->path());
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestMainWindow::cleanup()
+{
+    delete window;
+    window = nullptr;
+    QDir::setCurrent(QDir::tempPath());
+    delete dir;
+    dir = nullptr;
+}
+
+QLineEdit *TestMainWindow::editor(const QString &name) const
+{
+    const QPoint place = editorPlaces.value(name);
+    for (QLineEdit *edit : window->findChild<QGraphicsView *>("graphicsView")->scene()
+                 ->findChildren<QLineEdit *>()) {
+        if (edit->pos() == place)
+            return edit;
+    }
+    const QList<QGraphicsItem *> items = window->findChild<QGraphicsView *>("graphicsView")->scene()->items();
+    for (QGraphicsItem *item : items) {
+        if (auto proxy = dynamic_cast<QGraphicsProxyWidget *>(item)) {
+            if (proxy->widget()->pos() == place)
+                return qobject_cast<QLineEdit *>(proxy->widget());
+        }
+    }
+    return nullptr;
+}
+
+// "edit:<editor>:<text>", "click:<button>", "spin:<spin box>:<text>"
+void TestMainWindow::act(const QString &action)
+{
+    const QStringList parts = action.split(':');
+    if (parts[0] == "edit") {
+        QLineEdit *edit = editor(parts[1]);
+        QVERIFY2(edit, qPrintable(parts[1]));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, parts[2]);
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else if (parts[0] == "click") {
+        auto button = window->findChild<QPushButton *>(parts[1]);
+        QVERIFY2(button, qPrintable(parts[1]));
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (parts[0] == "spin") {
+        auto box = window->findChild<QSpinBox *>(parts[1]);
+        QVERIFY2(box, qPrintable(parts[1]));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, parts[2]);
+        QTest::keyClick(box, Qt::Key_Return);
+    } else {
+        QFAIL(qPrintable("unknown action " + action));
+    }
+}
+
+void TestMainWindow::startUp()
+{
+    QCOMPARE(window->findChild<QSpinBox *>("spinBoxHorizontalRods")->value(), 7);
+    QCOMPARE(window->findChild<QSpinBox *>("spinBoxVeriticalRods")->value(), 15);
+    QCOMPARE(logLines(), QStringList({"Start appliction", header, defaultLine}));
+    QCOMPARE(window->windowTitle(), QString("Kravelo Zelvra"));
+
+    auto credits = window->findChild<QLabel *>("labelAboutMe");
+    QCOMPARE(credits->alignment(), Qt::AlignHCenter);
+    QVERIFY(credits->text().contains("Zelvra"));
+    QVERIFY(credits->text().contains(".example"));
+}
+
+void TestMainWindow::form()
+{
+    QCOMPARE(window->objectName(), QString("MainWindow"));
+    QCOMPARE(window->findChild<QPushButton *>("pushButtonSaveAsPdf")->text(),
+             QString("       Zapisz jako PDF"));
+    QCOMPARE(window->findChild<QPushButton *>("pushButtonLimitations")->text(),
+             QString("Zakres produkcji Zelvra"));
+    QCOMPARE(window->findChild<QLabel *>("labelRodHorizontal")->text(),
+             QString("Ilość prętów wzdłużnych:"));
+    QCOMPARE(window->findChild<QLabel *>("labelRodVeritical")->text(),
+             QString("Ilość prętów poprzecznych:"));
+
+    for (const char *name : {"spinBoxHorizontalRods", "spinBoxVeriticalRods"}) {
+        auto box = window->findChild<QSpinBox *>(name);
+        QVERIFY(box);
+        QCOMPARE(box->minimum(), 2);
+        QCOMPARE(box->maximum(), 999);
+        QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::NoButtons);
+        QCOMPARE(int(box->alignment()), 0x82);
+    }
+
+    window->resize(1500, 950);
+    QTest::qWait(20);
+    for (const char *name : {"button_horizontal_up", "button_horizontal_down",
+                             "button_veritical_left", "button_veritical_right"}) {
+        auto button = window->findChild<QPushButton *>(name);
+        QVERIFY(button);
+        QCOMPARE(button->size(), QSize(70, 50));
+        QCOMPARE(button->iconSize(), QSize(48, 48));
+        QVERIFY(button->text().isEmpty());
+        QVERIFY(!button->icon().isNull());
+    }
+    QVERIFY(!window->findChild<QPushButton *>("pushButtonSaveAsPdf")->icon().isNull());
+
+    QVERIFY(window->menuBar()->actions().isEmpty());
+    QVERIFY(window->findChild<QToolBar *>("mainToolBar")->actions().isEmpty());
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+}
+
+void TestMainWindow::requests_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("countLong");
+    QTest::addColumn<int>("countTrans");
+
+    QTest::newRow("same value") << QStringList{"edit:length:2400"}
+        << QStringList{"Update value signal, id: 0 value: 2400"} << QStringList{} << 7 << 15;
+    QTest::newRow("out of the scope") << QStringList{"edit:length:7000"}
+        << QStringList{"Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"}
+        << QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "} << 7 << 15;
+    QTest::newRow("length") << QStringList{"edit:length:1000"}
+        << QStringList{"Update value signal, id: 0 value: 1000", "Handler status: ValueChanged",
+                       "[1000x1200] [150x150] [50x50] [50x250] [6x6] [7x7] [1x1] [4.09]",
+                       "Painter scale updated"}
+        << QStringList{} << 7 << 7;
+    QTest::newRow("width") << QStringList{"edit:width:900"}
+        << QStringList{"Update value signal, id: 1 value: 900", "Handler status: ValueChanged",
+                       "[2400x900] [150x150] [50x250] [50x100] [6x6] [6x15] [1x1] [6.13]",
+                       "Painter scale updated"}
+        << QStringList{} << 6 << 15;
+    QTest::newRow("spacing") << QStringList{"edit:spacingTrans:200"}
+        << QStringList{"Update value signal, id: 3 value: 200", "Handler status: ValueChanged",
+                       "[2400x1200] [150x200] [50x150] [50x250] [6x6] [7x12] [1x1] [6.93]"}
+        << QStringList{} << 7 << 12;
+    QTest::newRow("overhang") << QStringList{"edit:overhangLong2:100"}
+        << QStringList{"Update value signal, id: 5 value: 100", "Handler status: ValueChanged",
+                       "[2400x1200] [150x150] [200x100] [50x250] [6x6] [7x15] [0x1] [7.73]"}
+        << QStringList{} << 7 << 15;
+    QTest::newRow("overhang too long") << QStringList{"edit:overhangTrans1:301"}
+        << QStringList{"Update value signal, id: 6 value: 301", "Handler status: ValueNotChanged",
+                       "Error msg: Za duży wypust, zwiększ długość pręta poprzecznego !"}
+        << QStringList{"Error|Za duży wypust, zwiększ długość pręta poprzecznego !"} << 7 << 15;
+    QTest::newRow("up arrow") << QStringList{"click:button_horizontal_up"}
+        << QStringList{"Horizontal up clicked", "Update value signal, id: 10 value: 8",
+                       "Handler status: ValueChanged",
+                       "[2400x1200] [150x150] [50x250] [50x100] [6x6] [8x15] [1x1] [8.26]"}
+        << QStringList{} << 8 << 15;
+    QTest::newRow("right arrow, no room") << QStringList{"click:button_veritical_right", "click:button_veritical_right"}
+        << QStringList{"Veritical right clicked", "Update value signal, id: 11 value: 16",
+                       "Handler status: ValueChanged",
+                       "[2400x1200] [150x150] [50x100] [50x250] [6x6] [7x16] [1x1] [8]",
+                       "Veritical right clicked", "Update value signal, id: 11 value: 17",
+                       "Handler status: ValueNotChanged", "Error msg: Za krótki pręt wzdłużny !"}
+        << QStringList{"Error|Za krótki pręt wzdłużny !"} << 7 << 16;
+    QTest::newRow("typed count equal") << QStringList{"spin:spinBoxHorizontalRods:7"}
+        << QStringList{"Horizontal rods manual value:7"} << QStringList{} << 7 << 15;
+    QTest::newRow("typed count beyond room") << QStringList{"spin:spinBoxVeriticalRods:40"}
+        << QStringList{"Veritical rods manual value:40",
+                       "[2400x1200] [150x150] [50x100] [50x250] [6x6] [7x16] [1x1] [8]"}
+        << QStringList{} << 7 << 16;
+    QTest::newRow("typed count smaller") << QStringList{"spin:spinBoxHorizontalRods:3"}
+        << QStringList{"Horizontal rods manual value:3",
+                       "[2400x1200] [150x150] [50x250] [50x850] [6x6] [3x15] [1x1] [5.77]"}
+        << QStringList{} << 3 << 15;
+}
+
+void TestMainWindow::requests()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, countLong);
+    QFETCH(int, countTrans);
+
+    ModalCloser closer;
+    for (const QString &action : actions) {
+        act(action);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(newLogLines(), lines);
+    QCOMPARE(closer.boxes, boxes);
+    QCOMPARE(window->findChild<QSpinBox *>("spinBoxHorizontalRods")->value(), countLong);
+    QCOMPARE(window->findChild<QSpinBox *>("spinBoxVeriticalRods")->value(), countTrans);
+}
+
+void TestMainWindow::arrowsAtTwoRods_data()
+{
+    QTest::addColumn<QString>("spinBox");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("down") << "spinBoxHorizontalRods" << "button_horizontal_down"
+        << QStringList{"Horizontal down clicked", "Update value signal, id: 10 value: 1",
+                       "Handler status: ValueNotChanged", "Error msg: Za krótki pręt poprzeczny !"}
+        << "Error|Za krótki pręt poprzeczny !";
+    QTest::newRow("left") << "spinBoxVeriticalRods" << "button_veritical_left"
+        << QStringList{"Veritical left clicked", "Update value signal, id: 11 value: 1",
+                       "Handler status: ValueNotChanged", "Error msg: Za krótki pręt wzdłużny !"}
+        << "Error|Za krótki pręt wzdłużny !";
+}
+
+void TestMainWindow::arrowsAtTwoRods()
+{
+    QFETCH(QString, spinBox);
+    QFETCH(QString, button);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, box);
+
+    act("spin:" + spinBox + ":2");
+    const int before = logLines().size();
+
+    ModalCloser closer;
+    act("click:" + button);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(logLines().mid(before), lines);
+    QCOMPARE(closer.boxes, QStringList{box});
+    QCOMPARE(window->findChild<QSpinBox *>(spinBox)->value(), 2);
+}
+
+void TestMainWindow::saveAsPdfName_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("default") << QStringList{} << "∅6x6-2400x1200-150x150-50x250-50x250-7.73";
+    QTest::newRow("thin") << QStringList{"edit:diameterTrans:2.4"}
+                          << "∅2.4x2.4-2400x1200-150x150-50x250-50x250-2.07";
+    QTest::newRow("one decimal") << QStringList{"edit:diameterLong:8"}
+                                 << "∅8x6-2400x1200-150x150-50x250-50x250-12.5";
+}
+
+void TestMainWindow::saveAsPdfName()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, name);
+
+    for (const QString &action : actions)
+        act(action);
+    ModalCloser closer;
+    act("click:pushButtonSaveAsPdf");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(closer.dialogNames, QStringList{name});
+}
+
+void TestMainWindow::saveAsPdfCancelled()
+{
+    ModalCloser closer;
+    act("click:pushButtonSaveAsPdf");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(newLogLines(), QStringList{"Save as PDF clicked"});
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"KraveloLogs.txt"});
+}
+
+void TestMainWindow::saveAsPdfWritten()
+{
+    ModalCloser closer;
+    closer.fileName = dir->filePath("sheet");
+    act("click:pushButtonSaveAsPdf");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QFile sheet(dir->filePath("sheet"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.read(5) == "%PDF-");
+    QVERIFY(!QFile::exists(dir->filePath("sheet.pdf")));
+    QCOMPARE(newLogLines(), QStringList{"Save as PDF clicked"});
+    QVERIFY(closer.boxes.isEmpty());
+}
+
+void TestMainWindow::saveAsPdfUnwritable()
+{
+    const QString name = dir->filePath("missing/sheet.pdf");
+    ModalCloser closer;
+    closer.fileName = name;
+    act("click:pushButtonSaveAsPdf");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QVERIFY(!QFile::exists(name));
+    const QString message = "Nie można zapisać pliku PDF: " + name;
+    QCOMPARE(newLogLines(), QStringList({"Save as PDF clicked", "Error msg: " + message}));
+    QCOMPARE(closer.boxes, QStringList{"Error|" + message});
+}
+
+void TestMainWindow::limitsBox()
+{
+    const QString text =
+        "Siatki cienkie: \n"
+        "Średnica prętów [mm]: 2,4 - 4,9\n"
+        "Długość [mm]: 1000 - 3000\n"
+        "Szerokość [mm]: 400 - 1200\n"
+        "Rozstaw prętów wzdłużnych [mm]: 100, 150, 200, 300\n"
+        "Rozstaw prętów poprzecznych : dowolny\n"
+        "Wypust wzdłużny po jednej ze stron :\n"
+        "   - dla długości [0-2800] [mm]: 0 - 200\n"
+        "   - dla długości [2801-3000] [mm]: 100 - 200\n"
+        "\n"
+        "Siatki grube:\n"
+        "Średnica prętów [mm] (różnica max:2): 5, 6, 8, 10\n"
+        "Długość [mm]: 1000 - 6000\n"
+        "Szerokość [mm]: 400 - 2400\n"
+        "Rozstaw prętów wzdłużnych [mm]: 100, 150, 200, 300\n"
+        "Rozstaw prętów poprzecznych : dowolny\n"
+        "Wypust wzdłużny po jednej ze stron [mm]: 0 - 250";
+    QCOMPARE(text.count('\n'), 16);
+
+    ModalCloser closer;
+    act("click:pushButtonLimitations");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    act("edit:diameterLong:4");      // now a thin mesh
+    const int before = logLines().size();
+    act("click:pushButtonLimitations");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QCOMPARE(closer.boxes, QStringList({"Zakres produkcji Zelvra|" + text,
+                                        "Zakres produkcji Zelvra|" + text}));
+    QCOMPARE(logLines().size(), before);
+}
+
+// A picture of the window, for a person to look at.
+void TestMainWindow::picture()
+{
+    const QString path = QDir(qEnvironmentVariable("KRAVELO_PICTURE_DIR", dir->path()))
+            .filePath("mainwindow.png");
+    QVERIFY(window->grab().save(path));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
