@@ -10,6 +10,7 @@ private slots:
     void init();
     void cleanup();
 
+    void writeIsTheOneSlot();
     void writesStampedUtf8Lines();
     void stampsWithDayMonthYearAnd24Hours();
     void emptyMessageGivesStampOnly();
@@ -61,6 +62,27 @@ QList<QByteArray> TestLogger::splitLines(const QByteArray &bytes)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+void TestLogger::writeIsTheOneSlot()
+{
+    const QMetaObject &meta = Logger::staticMetaObject;
+    QCOMPARE(meta.className(), "Logger");
+    QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 1);
+    const QMetaMethod write = meta.method(meta.methodOffset());
+    QCOMPARE(write.methodSignature(), QByteArray("write(QString)"));
+    QCOMPARE(write.methodType(), QMetaMethod::Slot);
+    QCOMPARE(write.access(), QMetaMethod::Public);
+    QCOMPARE(write.parameterNames(), QList<QByteArray>{"value"});
+    QCOMPARE(meta.propertyCount(), meta.propertyOffset());
+    QCOMPARE(meta.enumeratorCount(), meta.enumeratorOffset());
+    QCOMPARE(meta.classInfoCount(), meta.classInfoOffset());
+
+    // Being a slot, it can be invoked by name.
+    Logger logger(nullptr, logName);
+    QVERIFY(QMetaObject::invokeMethod(&logger, "write", Q_ARG(QString, "by name")));
+    QVERIFY(readLog().endsWith(" by name\n"));
 }
 
 void TestLogger::writesStampedUtf8Lines()
