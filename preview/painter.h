@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPen>
 #include <QVector>
+// Complete, so that the slot's QWidget* argument gets its meta-type.
+#include <QWidget>
 
 class Mesh;
 class QGraphicsPixmapItem;
@@ -15,7 +17,6 @@ class QGraphicsScene;
 class QPixmap;
 class QSignalMapper;
 class QValidator;
-class QWidget;
 
 // Draws the mesh preview on a scene and reports the edits made in its ten
 // in-scene value editors.

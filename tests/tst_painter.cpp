@@ -354,6 +354,13 @@ void TestPainter::metaObject()
     QCOMPARE(meta->method(slotIndex).parameterNames(), QList<QByteArray>{"widget"});
     QCOMPARE(meta->method(slotIndex).access(), QMetaMethod::Public);
 
+    // Qt asks the meta-object to register the slot's argument type.
+    int type = -1;
+    int argument = 0;
+    void *argv[] = {&type, &argument};
+    QMetaObject::metacall(&painter, QMetaObject::RegisterMethodArgumentMetaType, slotIndex, argv);
+    QCOMPARE(type, qMetaTypeId<QWidget *>());
+
     // The main window connects by these very strings.
     Receiver receiver;
     QVERIFY(QObject::connect(&painter, SIGNAL(signalUpdateValue(Id_length, double)),
