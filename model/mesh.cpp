@@ -81,12 +81,13 @@ double Mesh::lastLongY() const
     return firstLongY() + double(m_rodsLong.size() - 1) * m_spacingLong;
 }
 
-// Each rod is cut to whole milligrams as it is added to the total.
-int Mesh::sumMass(const QVector<Rod> &rods)
+// Each rod is cut to whole milligrams as it is added to the total. The total
+// is 64-bit: a few thousand heavy rods already pass 2^31 mg.
+qint64 Mesh::sumMass(const QVector<Rod> &rods)
 {
-    int total = 0;
+    qint64 total = 0;
     for (const Rod &rod : rods)
-        total = int(total + rod.mass());
+        total = qint64(double(total) + rod.mass());
     return total;
 }
 
@@ -94,8 +95,8 @@ int Mesh::sumMass(const QVector<Rod> &rods)
 double Mesh::weight() const
 {
     const double t = double(sumMass(m_rodsLong)) + double(sumMass(m_rodsTrans));
-    const int k = int(t / 10000 + 0.5);
-    return k / 100.0;
+    const qint64 k = qint64(t / 10000 + 0.5);
+    return double(k) / 100.0;
 }
 
 QString Mesh::toString() const
@@ -297,7 +298,9 @@ bool Mesh::setWidth(double x)
 bool Mesh::setLength(double x)
 {
     const double f = fixedOverhangLong();
-    if (m_spacingTrans > x - f)
+    // The same sum as the loop below at two rods: x - f can round the other
+    // way and would let the loop remove the second-last rod.
+    if (m_spacingTrans + f > x)
         return false;
     for (Rod &rod : m_rodsLong)
         rod.setLength(x);

@@ -57,7 +57,7 @@ public:
     void setDiameterTrans(double d);
 
 private:
-    static int sumMass(const QVector<Rod> &rods);
+    static qint64 sumMass(const QVector<Rod> &rods);
     double derivedOverhangTrans1() const;
     double fixedOverhangLong() const;
     double fixedOverhangTrans() const;

@@ -1,0 +1,10 @@
+#include "limitations.h"
+
+Limitations::Limitations(const Mesh *mesh)
+    : m_mesh(mesh)
+{
+}
+
+Limitations::~Limitations()
+{
+}
