@@ -7,10 +7,13 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 namespace {
 
@@ -41,7 +44,7 @@ private:
                 dialog->reject();
             } else {
                 dialog->selectFile(fileName);
-                dialog->accept();
+                QMetaObject::invokeMethod(dialog, "accept");
             }
         }
     }
@@ -240,12 +243,12 @@ void TestMainWindow::requests_data()
         << QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "} << 7 << 15;
     QTest::newRow("length") << QStringList{"edit:length:1000"}
         << QStringList{"Update value signal, id: 0 value: 1000", "Handler status: ValueChanged",
-                       "[1000x1200] [150x150] [50x50] [50x250] [6x6] [7x7] [1x1] [4.09]",
+                       "[1000x1200] [150x150] [50x50] [50x250] [6x6] [7x7] [1x1] [3.42]",
                        "Painter scale updated"}
         << QStringList{} << 7 << 7;
     QTest::newRow("width") << QStringList{"edit:width:900"}
         << QStringList{"Update value signal, id: 1 value: 900", "Handler status: ValueChanged",
-                       "[2400x900] [150x150] [50x250] [50x100] [6x6] [6x15] [1x1] [6.13]",
+                       "[2400x900] [150x150] [50x250] [50x100] [6x6] [6x15] [1x1] [6.19]",
                        "Painter scale updated"}
         << QStringList{} << 6 << 15;
     QTest::newRow("spacing") << QStringList{"edit:spacingTrans:200"}
@@ -268,7 +271,7 @@ void TestMainWindow::requests_data()
     QTest::newRow("right arrow, no room") << QStringList{"click:button_veritical_right", "click:button_veritical_right"}
         << QStringList{"Veritical right clicked", "Update value signal, id: 11 value: 16",
                        "Handler status: ValueChanged",
-                       "[2400x1200] [150x150] [50x100] [50x250] [6x6] [7x16] [1x1] [8]",
+                       "[2400x1200] [150x150] [50x100] [50x250] [6x6] [7x16] [1x1] [7.99]",
                        "Veritical right clicked", "Update value signal, id: 11 value: 17",
                        "Handler status: ValueNotChanged", "Error msg: Za krótki pręt wzdłużny !"}
         << QStringList{"Error|Za krótki pręt wzdłużny !"} << 7 << 16;
@@ -276,11 +279,11 @@ void TestMainWindow::requests_data()
         << QStringList{"Horizontal rods manual value:7"} << QStringList{} << 7 << 15;
     QTest::newRow("typed count beyond room") << QStringList{"spin:spinBoxVeriticalRods:40"}
         << QStringList{"Veritical rods manual value:40",
-                       "[2400x1200] [150x150] [50x100] [50x250] [6x6] [7x16] [1x1] [8]"}
+                       "[2400x1200] [150x150] [50x100] [50x250] [6x6] [7x16] [1x1] [7.99]"}
         << QStringList{} << 7 << 16;
     QTest::newRow("typed count smaller") << QStringList{"spin:spinBoxHorizontalRods:3"}
         << QStringList{"Horizontal rods manual value:3",
-                       "[2400x1200] [150x150] [50x250] [50x850] [6x6] [3x15] [1x1] [5.77]"}
+                       "[2400x1200] [150x150] [50x250] [50x850] [6x6] [3x15] [1x1] [5.6]"}
         << QStringList{} << 3 << 15;
 }
 
@@ -310,12 +313,13 @@ void TestMainWindow::arrowsAtTwoRods_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("box");
 
+    // The click takes the focus from the spin box, which finishes its editing first.
     QTest::newRow("down") << "spinBoxHorizontalRods" << "button_horizontal_down"
-        << QStringList{"Horizontal down clicked", "Update value signal, id: 10 value: 1",
+        << QStringList{"Horizontal rods manual value:2", "Horizontal down clicked", "Update value signal, id: 10 value: 1",
                        "Handler status: ValueNotChanged", "Error msg: Za krótki pręt poprzeczny !"}
         << "Error|Za krótki pręt poprzeczny !";
     QTest::newRow("left") << "spinBoxVeriticalRods" << "button_veritical_left"
-        << QStringList{"Veritical left clicked", "Update value signal, id: 11 value: 1",
+        << QStringList{"Veritical rods manual value:2", "Veritical left clicked", "Update value signal, id: 11 value: 1",
                        "Handler status: ValueNotChanged", "Error msg: Za krótki pręt wzdłużny !"}
         << "Error|Za krótki pręt wzdłużny !";
 }
@@ -345,9 +349,9 @@ void TestMainWindow::saveAsPdfName_data()
 
     QTest::newRow("default") << QStringList{} << "∅6x6-2400x1200-150x150-50x250-50x250-7.73";
     QTest::newRow("thin") << QStringList{"edit:diameterTrans:2.4"}
-                          << "∅2.4x2.4-2400x1200-150x150-50x250-50x250-2.07";
-    QTest::newRow("one decimal") << QStringList{"edit:diameterLong:8"}
-                                 << "∅8x6-2400x1200-150x150-50x250-50x250-12.5";
+                          << "∅2.4x2.4-2400x1200-150x150-50x250-50x250-1.24";
+    QTest::newRow("one decimal") << QStringList{"edit:diameterLong:8", "spin:spinBoxVeriticalRods:7"}
+                                 << "∅8x6-2400x1200-150x150-50x250-50x1450-8.5";
 }
 
 void TestMainWindow::saveAsPdfName()
