@@ -76,6 +76,11 @@ bool samePolygon(const QPolygonF &a, const QPolygonF &b)
     return true;
 }
 
+bool sameRect(const QRectF &a, const QRectF &b)
+{
+    return samePolygon(QPolygonF(a), QPolygonF(b));
+}
+
 QLine toLine(const QLineF &line)
 {
     return line.toLine();
@@ -358,8 +363,9 @@ void TestPdfGenerator::logos()
     PdfPage page;
     QVERIFY(write(Mesh(), page));
     QCOMPARE(page.images.size(), 2);
-    QCOMPARE(page.images.at(0).rect, QRectF(1000, 1200, 11000, 5000));
-    QCOMPARE(page.images.at(1).rect, QRectF(5678, 7558, 1000, 1650));
+    // The engine writes the image matrix with a few digits only.
+    QVERIFY(sameRect(page.images.at(0).rect, QRectF(1000, 1200, 11000, 5000)));
+    QVERIFY(sameRect(page.images.at(1).rect, QRectF(5678, 7558, 1000, 1650)));
 
     // After the title block and before the mesh, which lies over the pale logo.
     int lastText = -1;
