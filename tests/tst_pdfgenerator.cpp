@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 // Device units of the page's text sizes: "Times" at 6, 8, 10, 11, 15 and 16 points.
 const double Size6 = 100;
@@ -568,6 +570,9 @@ void TestPdfGenerator::rods()
     for (const QLineF &line : page.lines(20, Black).mid(14))
         rods.append(toLine(line));
     QCOMPARE(rods, drawing.rods);
+    const PdfPage::Text *scale = page.textAt(QPoint(12977, 8108));
+    QVERIFY(scale);
+    QCOMPARE(scale->text, "1:" + QString::number(drawing.scale));
 }
 
 void TestPdfGenerator::dimensionLines_data()
