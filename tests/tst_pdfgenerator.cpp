@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 // Device units of the page's text sizes: "Times" at 6, 8, 10, 11, 15 and 16 points.
 const double Size6 = 100;
@@ -74,6 +76,11 @@ bool samePolygon(const QPolygonF &a, const QPolygonF &b)
             return false;
     }
     return true;
+}
+
+bool sameRect(const QRectF &a, const QRectF &b)
+{
+    return samePolygon(QPolygonF(a), QPolygonF(b));
 }
 
 QLine toLine(const QLineF &line)
@@ -358,8 +365,9 @@ void TestPdfGenerator::logos()
     PdfPage page;
     QVERIFY(write(Mesh(), page));
     QCOMPARE(page.images.size(), 2);
-    QCOMPARE(page.images.at(0).rect, QRectF(1000, 1200, 11000, 5000));
-    QCOMPARE(page.images.at(1).rect, QRectF(5678, 7558, 1000, 1650));
+    // The engine writes the image matrix with a few digits only.
+    QVERIFY(sameRect(page.images.at(0).rect, QRectF(1000, 1200, 11000, 5000)));
+    QVERIFY(sameRect(page.images.at(1).rect, QRectF(5678, 7558, 1000, 1650)));
 
     // After the title block and before the mesh, which lies over the pale logo.
     int lastText = -1;
@@ -562,6 +570,9 @@ void TestPdfGenerator::rods()
     for (const QLineF &line : page.lines(20, Black).mid(14))
         rods.append(toLine(line));
     QCOMPARE(rods, drawing.rods);
+    const PdfPage::Text *scale = page.textAt(QPoint(12977, 8108));
+    QVERIFY(scale);
+    QCOMPARE(scale->text, "1:" + QString::number(drawing.scale));
 }
 
 void TestPdfGenerator::dimensionLines_data()
