@@ -40,8 +40,8 @@ MainWindow::MainWindow(QWidget *parent)
     redraw();
 
     ui->labelAboutMe->setText(
-        "Aplikacja opracowana dla grupy firm Zelvra przez Jana Przykładowego "
-        "(jan.przykladowy@zelvra.example). Do pobrania ze strony www.zelvra.example");
+        "Aplikacja dla grupy firm Zelvra, autor: Jan Przykładowy (jan@kravelo.example), "
+        "do pobrania na www.zelvra.example");
     ui->labelAboutMe->setAlignment(Qt::AlignHCenter);
 
     connect(&painter, SIGNAL(signalUpdateValue(Id_length, double)),

@@ -182,6 +182,7 @@ void TestMainWindow::startUp()
     QCOMPARE(window->findChild<QSpinBox *>("spinBoxVeriticalRods")->value(), 15);
     QCOMPARE(logLines(), QStringList({"Start appliction", header, defaultLine}));
     QCOMPARE(window->windowTitle(), QString("Kravelo Zelvra"));
+    QCOMPARE(window->size(), QSize(1200, 800));
 
     auto credits = window->findChild<QLabel *>("labelAboutMe");
     QCOMPARE(credits->alignment(), Qt::AlignHCenter);
