@@ -6,6 +6,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -91,6 +92,7 @@ private slots:
 
     void startUp();
     void form();
+    void generatedForm();
     void requests_data();
     void requests();
     void arrowsAtTwoRods_data();
@@ -227,6 +229,45 @@ void TestMainWindow::form()
     QVERIFY(window->menuBar()->actions().isEmpty());
     QVERIFY(window->findChild<QToolBar *>("mainToolBar")->actions().isEmpty());
     QVERIFY(window->statusBar()->currentMessage().isEmpty());
+}
+
+// uic emits the form's members in the order of the widget tree.
+void TestMainWindow::generatedForm()
+{
+    QFile header(qEnvironmentVariable("KRAVELO_UI_HEADER"));
+    QVERIFY2(header.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(header.fileName()));
+    const QString text = QString::fromUtf8(header.readAll());
+    const QString body = text.section("class Ui_MainWindow", 1).section("void setupUi", 0, 0);
+
+    QStringList fields;
+    const QRegularExpression field("^\\s+(\\w+) \\*(\\w+);$", QRegularExpression::MultilineOption);
+    for (auto it = field.globalMatch(body); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        fields << match.captured(1) + " " + match.captured(2);
+    }
+    QCOMPARE(fields, QStringList({
+        "QWidget centralWidget", "QVBoxLayout verticalLayout_4", "QVBoxLayout verticalLayout_3",
+        "QGraphicsView graphicsView", "QHBoxLayout horizontalLayout_3", "QVBoxLayout verticalLayout",
+        "QHBoxLayout horizontalLayout", "QLabel labelRodHorizontal", "QPushButton button_horizontal_up",
+        "QSpinBox spinBoxHorizontalRods", "QPushButton button_horizontal_down",
+        "QPushButton pushButtonLimitations", "QVBoxLayout verticalLayout_2",
+        "QHBoxLayout horizontalLayout_2", "QLabel labelRodVeritical",
+        "QPushButton button_veritical_left", "QSpinBox spinBoxVeriticalRods",
+        "QPushButton button_veritical_right", "QPushButton pushButtonSaveAsPdf",
+        "QLabel labelAboutMe", "QMenuBar menuBar", "QToolBar mainToolBar", "QStatusBar statusBar"}));
+
+    // Every object carries its field's name, and the layouts their spacing.
+    for (const QString &entry : qAsConst(fields)) {
+        const QString name = entry.section(' ', 1);
+        QObject *object = name == "centralWidget" ? window->centralWidget()
+                                                  : window->findChild<QObject *>(name);
+        QVERIFY2(object, qPrintable(name));
+        if (auto layout = qobject_cast<QLayout *>(object))
+            QCOMPARE(layout->spacing(), 6);
+    }
+    QCOMPARE(window->centralWidget()->layout()->contentsMargins(), QMargins(11, 11, 11, 11));
+    QCOMPARE(window->findChild<QMenuBar *>("menuBar")->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(window->toolBarArea(window->findChild<QToolBar *>("mainToolBar")), Qt::TopToolBarArea);
 }
 
 void TestMainWindow::requests_data()
