@@ -38,6 +38,12 @@ bool near(const QPointF &a, const QPointF &b)
     return near(a.x(), b.x()) && near(a.y(), b.y());
 }
 
+// Four decimals, for figures written out by hand.
+bool close(const QPointF &a, const QPointF &b)
+{
+    return qAbs(a.x() - b.x()) < 1e-4 && qAbs(a.y() - b.y()) < 1e-4;
+}
+
 QString text(const QPointF &p)
 {
     return QString("(%1, %2)").arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17);
@@ -60,6 +66,15 @@ struct Preview
         painter.detachLogo();
         scene.clear();
         painter.draw();
+    }
+
+    // Drawn and in an active window, so that the editors take keys and focus.
+    bool drawnAndShown()
+    {
+        painter.draw();
+        view.show();
+        view.activateWindow();
+        return QTest::qWaitForWindowActive(&view);
     }
 
     QList<QGraphicsItem *> items() const { return scene.items(Qt::AscendingOrder); }
@@ -295,6 +310,8 @@ private slots:
     void defaultMesh();
     void editorsOfDefaultMesh_data();
     void editorsOfDefaultMesh();
+    void dimensionsOfDefaultMesh_data();
+    void dimensionsOfDefaultMesh();
     void drawing_data();
     void drawing();
     void updateScale_data();
@@ -415,6 +432,19 @@ void TestPainter::defaultMesh()
     QVERIFY(!font.italic());
 
     QCOMPARE(p.typeSequence(), defaultSequence());
+
+    // First and last rod of each direction.
+    const QList<QGraphicsItem *> items = p.items();
+    const QVector<QLineF> rods = {{0, 0, 0, 342.8571}, {600, 0, 600, 342.8571},
+                                  {-14.2857, 14.2857, 671.4286, 14.2857},
+                                  {-14.2857, 271.4286, 671.4286, 271.4286}};
+    const int at[] = {1, 15, 16, 22};
+    for (int i = 0; i < 4; ++i) {
+        auto rod = qgraphicsitem_cast<QGraphicsLineItem *>(items.at(at[i]));
+        QVERIFY(rod);
+        QVERIFY2(close(rod->line().p1(), rods.at(i).p1()) && close(rod->line().p2(), rods.at(i).p2()),
+                 qPrintable(text(rod->line().p1()) + " " + text(rod->line().p2())));
+    }
 }
 
 void TestPainter::editorsOfDefaultMesh_data()
@@ -470,6 +500,85 @@ void TestPainter::editorsOfDefaultMesh()
         QCOMPARE(validator->top(), 9999);
     }
     QVERIFY(!edit->validator()->parent());
+}
+
+// The default mesh's dimension lines and arrowheads as plain numbers, worked
+// out by hand: xL -14.2857, xR 671.4286, xT 600, W 342.8571, fy 14.2857,
+// ly 271.4286, spacings 42.8571, middle rods 3 and 7. "first" and "arrows"
+// count the items after the logo and the 22 rods.
+void TestPainter::dimensionsOfDefaultMesh_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QVector<QLineF>>("lines");
+    QTest::addColumn<int>("arrows");
+    QTest::addColumn<QVector<int>>("dirs");
+    QTest::addColumn<QVector<QPointF>>("tips");
+
+    QTest::newRow("width") << 0
+        << QVector<QLineF>{{-136.2857, 0, -136.2857, 342.8571}, {-144.2857, 0, -5, 0},
+                           {-144.2857, 342.8571, -5, 342.8571}}
+        << 3 << QVector<int>{2, 3} << QVector<QPointF>{{-136.2857, 0}, {-136.2857, 342.8571}};
+    QTest::newRow("length") << 6
+        << QVector<QLineF>{{-14.2857, -115, 671.4286, -115}, {-14.2857, 9.2857, -14.2857, -120},
+                           {671.4286, 9.2857, 671.4286, -120}}
+        << 9 << QVector<int>{0, 1} << QVector<QPointF>{{-14.2857, -115}, {671.4286, -115}};
+    QTest::newRow("overhang trans 1") << 12
+        << QVector<QLineF>{{716.4286, -30, 716.4286, 44.2857}, {605, 0, 721.4286, 0},
+                           {676.4286, 14.2857, 721.4286, 14.2857}}
+        << 15 << QVector<int>{3, 2} << QVector<QPointF>{{716.4286, 0}, {716.4286, 14.2857}};
+    QTest::newRow("overhang trans 2") << 18
+        << QVector<QLineF>{{716.4286, 241.4286, 716.4286, 372.8571}, {676.4286, 271.4286, 721.4286, 271.4286},
+                           {605, 342.8571, 721.4286, 342.8571}}
+        << 21 << QVector<int>{3, 2} << QVector<QPointF>{{716.4286, 271.4286}, {716.4286, 342.8571}};
+    QTest::newRow("overhang long 1") << 24
+        << QVector<QLineF>{{-44.2857, -45, 30, -45}, {0, -5, 0, -50}}
+        << 26 << QVector<int>{1, 0} << QVector<QPointF>{{-14.2857, -45}, {0, -45}};
+    QTest::newRow("overhang long 2") << 29
+        << QVector<QLineF>{{570, -45, 701.4286, -45}, {600, -5, 600, -50}}
+        << 31 << QVector<int>{1, 0} << QVector<QPointF>{{600, -45}, {671.4286, -45}};
+    QTest::newRow("spacing trans") << 34
+        << QVector<QLineF>{{270, -45, 372.8571, -45}, {300, -5, 300, -50}, {342.8571, -5, 342.8571, -50}}
+        << 37 << QVector<int>{1, 0} << QVector<QPointF>{{300, -45}, {342.8571, -45}};
+    QTest::newRow("spacing long") << 40
+        << QVector<QLineF>{{-59.2857, 112.8571, -59.2857, 215.7143}, {-19.2857, 142.8571, -64.2857, 142.8571},
+                           {-19.2857, 185.7143, -64.2857, 185.7143}}
+        << 43 << QVector<int>{3, 2} << QVector<QPointF>{{-59.2857, 142.8571}, {-59.2857, 185.7143}};
+    QTest::newRow("diameter trans") << 46
+        << QVector<QLineF>{{305, 347.8571, 355, 397.8571}, {355, 397.8571, 405, 397.8571}}
+        << 48 << QVector<int>{-1} << QVector<QPointF>{{305, 347.8571}};
+    // The editor comes between the leader and the arrowhead.
+    QTest::newRow("diameter long") << 50
+        << QVector<QLineF>{{676.4286, 147.8571, 726.4286, 197.8571}, {726.4286, 197.8571, 776.4286, 197.8571}}
+        << 53 << QVector<int>{-1} << QVector<QPointF>{{676.4286, 147.8571}};
+}
+
+void TestPainter::dimensionsOfDefaultMesh()
+{
+    QFETCH(int, first);
+    QFETCH(QVector<QLineF>, lines);
+    QFETCH(int, arrows);
+    QFETCH(QVector<int>, dirs);
+    QFETCH(QVector<QPointF>, tips);
+
+    Preview p;
+    p.painter.draw();
+    const QList<QGraphicsItem *> items = p.items();
+    const int rods = 1 + 15 + 7;
+    QCOMPARE(items.size(), rods + 54 + 1);
+
+    for (int i = 0; i < lines.size(); ++i) {
+        auto line = qgraphicsitem_cast<QGraphicsLineItem *>(items.at(rods + first + i));
+        QVERIFY(line);
+        QVERIFY2(close(line->line().p1(), lines.at(i).p1()) && close(line->line().p2(), lines.at(i).p2()),
+                 qPrintable(QString("line %1: %2 %3").arg(i).arg(text(line->line().p1()), text(line->line().p2()))));
+    }
+    for (int i = 0; i < tips.size(); ++i) {
+        auto path = qgraphicsitem_cast<QGraphicsPathItem *>(items.at(rods + arrows + i));
+        QVERIFY(path);
+        const QVector<QPointF> corners = arrowCorners(dirs.at(i), tips.at(i));
+        for (int c = 0; c < 4; ++c)
+            QVERIFY2(close(path->path().elementAt(c), corners.at(c)), qPrintable(QString("arrowhead %1").arg(i)));
+    }
 }
 
 void TestPainter::drawing_data()
@@ -623,6 +732,10 @@ void TestPainter::updateScale()
     QVERIFY(trans && lng);
     QCOMPARE(trans->line().length(), width / scale);
     QCOMPARE(lng->line().length(), length / scale);
+    // Exactly, so that dividing before multiplying shows (1000 x 400 ends a
+    // rod at 651.4285714285714, not ...713).
+    QVERIFY2(lng->line().x2() == p.mesh.longEndX() / scale,
+             qPrintable(QString::number(lng->line().x2(), 'g', 17)));
     QVERIFY(trans->line().length() <= 1200 / 3.5 + 1e-9);
     QVERIFY(lng->line().length() <= 2400 / 3.5 + 1e-9);
 }
@@ -743,9 +856,7 @@ void TestPainter::fractionalTextInCommaLocale()
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     Preview p;
     p.mesh.setDiameterLong(4.5);
-    p.painter.draw();
-    p.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&p.view));
+    QVERIFY(p.drawnAndShown());
 
     QSignalSpy spy(&p.painter, &Painter::signalUpdateValue);
     QLineEdit *edit = p.editor(IdDiameterLong);
@@ -763,9 +874,7 @@ void TestPainter::fractionalTextInCommaLocale()
 void TestPainter::reportingEditorStaysBlocked()
 {
     Preview p;
-    p.painter.draw();
-    p.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&p.view));
+    QVERIFY(p.drawnAndShown());
 
     QSignalSpy spy(&p.painter, &Painter::signalUpdateValue);
     QLineEdit *length = p.editor(IdLength);
@@ -787,6 +896,29 @@ void TestPainter::reportingEditorStaysBlocked()
     QTest::keyClick(length, Qt::Key_Return);
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(2).at(0).value<Id_length>(), IdLength);
+
+    // Leaving an editor reports it even when nothing was typed.
+    p.redraw();
+    length->setFocus();
+    QTRY_VERIFY(length->hasFocus());
+    width->setFocus();
+    QTRY_VERIFY(width->hasFocus());
+    QCOMPARE(spy.count(), 4);
+    QCOMPARE(spy.at(3).at(0).value<Id_length>(), IdLength);
+    QCOMPARE(spy.at(3).at(1).toDouble(), 2400.0);
+
+    // A reporting editor that loses the focus (to a message box, say) reports
+    // nothing more, and the redraw after a refusal shows the mesh's value.
+    width->selectAll();
+    QTest::keyClicks(width, "1500");
+    QTest::keyClick(width, Qt::Key_Return);
+    QCOMPARE(spy.count(), 5);
+    length->setFocus();
+    QTRY_VERIFY(length->hasFocus());
+    QCOMPARE(spy.count(), 5);
+    p.redraw();
+    QCOMPARE(width->text(), QString("1200"));
+    QVERIFY(!width->signalsBlocked());
 }
 
 void TestPainter::slotWithForeignWidgets()
