@@ -135,6 +135,7 @@ private slots:
     void fileName_data();
     void fileName();
     void unwritablePlace();
+    void fullDisk();
 
 private:
     void addDrawings();
@@ -781,6 +782,19 @@ void TestPdfGenerator::unwritablePlace()
              QStringList());
 
     // The generator still writes the next sheet.
+    PdfPage page;
+    QVERIFY(write(Mesh(), page));
+}
+
+// The PDF engine does not report write errors; the sheet must still not
+// pass for written when it never reached the disk.
+void TestPdfGenerator::fullDisk()
+{
+    if (!QFileInfo("/dev/full").isWritable())
+        QSKIP("no /dev/full here");
+    Mesh mesh;
+    QVERIFY(!generator->savePdf(&mesh, "/dev/full"));
+
     PdfPage page;
     QVERIFY(write(Mesh(), page));
 }
