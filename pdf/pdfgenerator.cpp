@@ -1,5 +1,6 @@
 #include "pdfgenerator.h"
 
+#include <QFile>
 #include <QLine>
 #include <QPainter>
 #include <QPrinter>
@@ -9,6 +10,16 @@ QPen sheetPen(Qt::GlobalColor color, qreal width)
 {
     return QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap,
                 Qt::BevelJoin);
+}
+
+// The PDF engine ignores write errors: a sheet cut short, on a full disk for
+// one, shows only as a file without its closing trailer.
+bool endsWithTrailer(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8 || !file.seek(file.size() - 8))
+        return false;
+    return file.read(8).contains("%%EOF");
 }
 }
 
@@ -41,7 +52,7 @@ PdfGenerator::PdfGenerator()
 PdfGenerator::~PdfGenerator() = default;
 
 // Answers whether the file was written: painting began on the printer and
-// ended without error.
+// the whole sheet reached the file.
 bool PdfGenerator::savePdf(Mesh *mesh, const QString &fileName)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -64,7 +75,7 @@ bool PdfGenerator::savePdf(Mesh *mesh, const QString &fileName)
     drawLogos(&painter);
     placeDrawing(mesh);
     drawMesh(&painter, mesh);
-    return painter.end();
+    return painter.end() && endsWithTrailer(fileName);
 }
 
 void PdfGenerator::drawFrame(QPainter *painter)

@@ -15,6 +15,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSize>
 #include <QStack>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ public:
         QPolygonF points;
         QColor color;
         double width = 0; // stroked paths only
+        int cap = -1; // stroked paths only: 0 flat, 1 round, 2 square
+        int join = -1; // stroked paths only: 0 miter, 1 round, 2 bevel
         bool filled = false;
     };
     struct Text
@@ -42,6 +45,7 @@ public:
     {
         QString name;
         QRectF rect;
+        QSize pixels; // of the picture as stored in the file
     };
     // The order in which things were painted.
     struct Item
@@ -74,6 +78,7 @@ public:
     }
 
     QByteArray content;
+    QTransform pageMatrix; // from device units to points
     QVector<Path> paths;
     QVector<Text> texts;
     QVector<Image> images;
@@ -116,6 +121,8 @@ private:
         QColor stroke = Qt::black;
         QColor fill = Qt::black;
         double width = 1;
+        int cap = 0;
+        int join = 0;
         QTransform ctm;
     };
 
@@ -286,9 +293,9 @@ private:
         const auto finishPath = [&](bool stroke, bool fill) {
             for (const QPolygonF &polygon : subpaths) {
                 if (stroke)
-                    addPath({ polygon, state.stroke, state.width, false });
+                    addPath({ polygon, state.stroke, state.width, state.cap, state.join, false });
                 if (fill)
-                    addPath({ polygon, state.fill, 0, true });
+                    addPath({ polygon, state.fill, 0, -1, -1, true });
             }
             subpaths.clear();
         };
@@ -316,9 +323,15 @@ private:
                 const QTransform m(n(0), n(1), n(2), n(3), n(4), n(5));
                 if (pageMatrixSeen)
                     state.ctm = m * state.ctm;
+                else
+                    pageMatrix = m;
                 pageMatrixSeen = true;
             } else if (op == "w") {
                 state.width = n(0);
+            } else if (op == "J") {
+                state.cap = int(n(0));
+            } else if (op == "j") {
+                state.join = int(n(0));
             } else if (op == "SCN" || op == "RG" || op == "G") {
                 state.stroke = color(numbers);
             } else if (op == "scn" || op == "rg" || op == "g") {
@@ -369,12 +382,27 @@ private:
                 texts.append(text);
             } else if (op == "Do") {
                 order.append({ Item::ImageItem, images.size() });
-                images.append({ names.value(0).mid(1),
-                                state.ctm.mapRect(QRectF(0, 0, 1, 1)) });
+                const QString name = names.value(0).mid(1);
+                images.append({ name, state.ctm.mapRect(QRectF(0, 0, 1, 1)), imageSize(name) });
             }
             numbers.clear();
             names.clear();
         }
+    }
+
+    QSize imageSize(const QString &name) const
+    {
+        const QRegularExpressionMatch ref =
+                QRegularExpression("/" + QRegularExpression::escape(name) + " (\\d+) 0 R")
+                        .match(m_file);
+        if (!ref.hasMatch())
+            return QSize();
+        const QString dict = objectText(ref.captured(1).toInt());
+        const QRegularExpressionMatch width = QRegularExpression("/Width (\\d+)").match(dict);
+        const QRegularExpressionMatch height = QRegularExpression("/Height (\\d+)").match(dict);
+        if (!width.hasMatch() || !height.hasMatch())
+            return QSize();
+        return QSize(width.captured(1).toInt(), height.captured(1).toInt());
     }
 
     void addPath(const Path &path)

@@ -111,6 +111,7 @@ private slots:
     void point();
 
     void page();
+    void strokes();
     void frameAndTitleBlockLines_data();
     void frameAndTitleBlockLines();
     void titleBlockTexts_data();
@@ -134,6 +135,7 @@ private slots:
     void fileName_data();
     void fileName();
     void unwritablePlace();
+    void fullDisk();
 
 private:
     void addDrawings();
@@ -205,9 +207,26 @@ void TestPdfGenerator::page()
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     QVERIFY2(info.contains("Page size:       842 x 595 pts (A4)"), qPrintable(info));
 
+    // 1200 units to the inch, the origin at the printable area's corner 10 pt
+    // inside the page: the frame fills that area exactly.
+    PdfPage sheet;
+    QVERIFY(sheet.load(fileName));
+    const auto near = [](const QPointF &a, const QPointF &b) {
+        return QLineF(a, b).length() < 0.01;
+    };
+    QVERIFY(near(sheet.pageMatrix.map(QPointF(0, 0)), QPointF(10.02, 584.98)));
+    QVERIFY(near(sheet.pageMatrix.map(QPointF(1200, 0)), QPointF(82.02, 584.98)));
+    QVERIFY(near(sheet.pageMatrix.map(QPointF(0, 1200)), QPointF(10.02, 512.98)));
+    QVERIFY(near(sheet.pageMatrix.map(QPointF(13699, 9583)), QPointF(831.96, 10.0)));
+
     const QStringList fonts = run("pdffonts", { fileName }).split('\n', Qt::SkipEmptyParts);
     QVERIFY(fonts.size() >= 3);
     for (const QString &font : fonts.mid(2)) {
+        // Every font of the sheet is upright and of normal weight.
+        QVERIFY2(!font.section(' ', 0, 0).contains(
+                         QRegularExpression("bold|italic|oblique|black|heavy",
+                                            QRegularExpression::CaseInsensitiveOption)),
+                 qPrintable(font));
         const QRegularExpressionMatch m =
                 QRegularExpression("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$")
                         .match(font);
@@ -221,6 +240,23 @@ void TestPdfGenerator::page()
            QString("Ilość prętów"), QString("Masa [kg]±2%"), QString("Podziałka"), QString("1:20"),
            QString("Średnica prętów: 6 x 6"), QString("Oczko: 150 x 150"), QString("7.73") })
         QVERIFY2(text.contains(expected), qPrintable(expected + " missing in:\n" + text));
+}
+
+// All three pens stroke with square caps and bevel joins.
+void TestPdfGenerator::strokes()
+{
+    PdfPage page;
+    QVERIFY(write(Mesh(), page));
+    int stroked = 0;
+    for (const PdfPage::Path &path : page.paths) {
+        if (path.filled)
+            continue;
+        ++stroked;
+        QCOMPARE(path.cap, 2);
+        QCOMPARE(path.join, 2);
+    }
+    // Frame, title block, rods, dimension lines and arrowhead outlines.
+    QCOMPARE(stroked, 4 + 14 + 22 + 26 + 18);
 }
 
 void TestPdfGenerator::frameAndTitleBlockLines_data()
@@ -358,13 +394,18 @@ void TestPdfGenerator::titleBlockValuesFollowTheMesh()
 
 void TestPdfGenerator::logos()
 {
-    if (QPixmap(":/pictures/zelvraLogo2.jpg").isNull()
-        || QPixmap(":/pictures/zelvraLogo3.jpg").isNull())
+    const QPixmap wide(":/pictures/zelvraLogo2.jpg");
+    const QPixmap upright(":/pictures/zelvraLogo3.jpg");
+    if (wide.isNull() || upright.isNull())
         QSKIP("the logos are not compiled in");
+    QVERIFY(wide.size() != upright.size());
 
     PdfPage page;
     QVERIFY(write(Mesh(), page));
     QCOMPARE(page.images.size(), 2);
+    // The pale wide logo first, then the upright one, each whole.
+    QCOMPARE(page.images.at(0).pixels, wide.size());
+    QCOMPARE(page.images.at(1).pixels, upright.size());
     // The engine writes the image matrix with a few digits only.
     QVERIFY(sameRect(page.images.at(0).rect, QRectF(1000, 1200, 11000, 5000)));
     QVERIFY(sameRect(page.images.at(1).rect, QRectF(5678, 7558, 1000, 1650)));
@@ -741,6 +782,19 @@ void TestPdfGenerator::unwritablePlace()
              QStringList());
 
     // The generator still writes the next sheet.
+    PdfPage page;
+    QVERIFY(write(Mesh(), page));
+}
+
+// The PDF engine does not report write errors; the sheet must still not
+// pass for written when it never reached the disk.
+void TestPdfGenerator::fullDisk()
+{
+    if (!QFileInfo("/dev/full").isWritable())
+        QSKIP("no /dev/full here");
+    Mesh mesh;
+    QVERIFY(!generator->savePdf(&mesh, "/dev/full"));
+
     PdfPage page;
     QVERIFY(write(Mesh(), page));
 }
