@@ -4,6 +4,21 @@
 
 #include <QtTest>
 
+// Records the diameters that are asked whether they are thin.
+class RecordingLimitations : public ZelvraLimitations
+{
+public:
+    using ZelvraLimitations::ZelvraLimitations;
+
+    bool isThinDiameter(double diameter) const override
+    {
+        asked << diameter;
+        return ZelvraLimitations::isThinDiameter(diameter);
+    }
+
+    mutable QList<double> asked;
+};
+
 // Says every diameter is thin and counts how often the thin state is asked.
 class AllThinLimitations : public ZelvraLimitations
 {
@@ -29,6 +44,8 @@ private slots:
     void isThin();
     void thinStateFollowsMesh();
     void thinStateAskedThroughInterface();
+    void isThinAsksLongitudinalFirst_data();
+    void isThinAsksLongitudinalFirst();
     void check_data();
     void check();
     void ranges_data();
@@ -92,6 +109,30 @@ void TestLimitations::thinStateAskedThroughInterface()
         limits.check(Id_length(id), 1);
         QVERIFY2(limits.isThinCalls > 0, qPrintable(QString::number(id)));
     }
+}
+
+void TestLimitations::isThinAsksLongitudinalFirst_data()
+{
+    QTest::addColumn<double>("diameterLong");
+    QTest::addColumn<double>("diameterTrans");
+    QTest::addColumn<QList<double>>("asked");
+
+    QTest::newRow("thick longitudinal, transverse not asked") << 6.0 << 4.0 << QList<double>{6.0};
+    QTest::newRow("thin longitudinal, then transverse") << 4.0 << 6.0 << QList<double>{4.0, 6.0};
+}
+
+void TestLimitations::isThinAsksLongitudinalFirst()
+{
+    QFETCH(double, diameterLong);
+    QFETCH(double, diameterTrans);
+    QFETCH(QList<double>, asked);
+
+    Mesh mesh;
+    mesh.setDiameterLong(diameterLong);
+    mesh.setDiameterTrans(diameterTrans);
+    const RecordingLimitations limits(&mesh);
+    QVERIFY(!limits.isThin());
+    QCOMPARE(limits.asked, asked);
 }
 
 void TestLimitations::check_data()
@@ -230,6 +271,10 @@ void TestLimitations::nearestPartnerDiameter_data()
     QTest::newRow("8, 5") << 8.0 << 5.0 << 6.0;
     QTest::newRow("6, 6") << 6.0 << 6.0 << 6.0;
     QTest::newRow("5.9 counts as 5") << 5.9 << 10.0 << 6.0;
+    // The distance to the nearest candidate is added or taken away by the
+    // order of the two diameters, not by where that candidate lies.
+    QTest::newRow("6, 7.5 goes down to 7") << 6.0 << 7.5 << 7.0;
+    QTest::newRow("10, 8.5 goes up to 9") << 10.0 << 8.5 << 9.0;
     QTest::newRow("4.5 has no partners") << 4.5 << 6.0 << 6.0;
     QTest::newRow("7 has no partners") << 7.0 << 10.0 << 10.0;
     QTest::newRow("huge has no partners") << 1e300 << 8.0 << 8.0;

@@ -66,6 +66,21 @@ void TestMesh::setters_data()
             << "[2400x1200] [150x150] [50x250] [300x0] [6x6] [7x15] [1x1] [7.73]";
     QTest::newRow("overhangTrans1 beyond free length") << "" << "setOverhangTrans1 301" << false << DefaultLine;
 
+    // Each overhang setter's test in its own form: near the free length the
+    // forms round differently.
+    QTest::newRow("overhangLong1: L - x below span") << "setSpacingTrans 142.83"
+            << "setOverhangLong1 400.38" << false
+            << "[2400x1200] [150x142.83] [50x350.38] [50x250] [6x6] [7x15] [1x1] [7.73]";
+    QTest::newRow("overhangLong2: x + span within L") << "setSpacingTrans 100.01"
+            << "setOverhangLong2 999.86" << true
+            << "[2400x1200] [150x100.01] [0x999.86] [50x250] [6x6] [7x15] [0x1] [7.73]";
+    QTest::newRow("overhangTrans2: sum of current overhangs below x") << "setSpacingLong 114.7"
+            << "setOverhangTrans2 511.8" << false
+            << "[2400x1200] [114.7x150] [50x250] [50x461.8] [6x6] [7x15] [1x1] [7.73]";
+    QTest::newRow("overhangTrans1: sum of current overhangs below x") << "setSpacingLong 114.7"
+            << "setOverhangTrans1 511.8" << false
+            << "[2400x1200] [114.7x150] [50x250] [50x461.8] [6x6] [7x15] [1x1] [7.73]";
+
     QTest::newRow("spacingTrans drops rods") << "" << "setSpacingTrans 200" << true
             << "[2400x1200] [150x200] [50x150] [50x250] [6x6] [7x12] [1x1] [6.93]";
     QTest::newRow("spacingTrans leaves two rods") << "" << "setSpacingTrans 2350" << true
@@ -115,6 +130,17 @@ void TestMesh::setters_data()
             << "setSpacingTrans 1092.94; removeLastTrans; setOverhangLong1 911.36"
             << "setLength 2004.3" << false
             << "[2400x1200] [150x1092.94] [911.36x395.7] [50x250] [6x6] [7x2] [1x1] [4.26]";
+
+    // The same sums at two rods for spacing and width: 911.36 + 1092.94 lies
+    // above 2004.3, though 2004.3 - 911.36 is exactly 1092.94.
+    QTest::newRow("spacingTrans rounding at two rods")
+            << "setLength 2004.3; setSpacingTrans 1000; setOverhangLong1 911.36"
+            << "setSpacingTrans 1092.94" << false
+            << "[2004.3x1200] [150x1000] [911.36x92.94] [50x250] [6x6] [7x2] [1x1] [3.65]";
+    QTest::newRow("width rounding at two rods")
+            << "setWidth 2400; setSpacingLong 1092.94; removeLastLong; setOverhangTrans1 911.36"
+            << "setWidth 2004.3" << false
+            << "[2400x2400] [1092.94x150] [50x250] [911.36x395.7] [6x6] [2x15] [1x1] [9.06]";
 
     QTest::newRow("diameterLong") << "" << "setDiameterLong 8" << true
             << "[2400x1200] [150x150] [50x250] [50x250] [8x6] [7x15] [1x1] [10.63]";

@@ -14,6 +14,7 @@ private slots:
     void picture();
     void storedUncompressedAsCommitted_data();
     void storedUncompressedAsCommitted();
+    void registeredInFormatVersionOne();
     void logoShades_data();
     void logoShades();
 };
@@ -117,6 +118,17 @@ void TestPictures::storedUncompressedAsCommitted()
     QCOMPARE(resource.size(), qint64(bytes.size()));
     QVERIFY(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
                                     int(resource.size())) == bytes);
+}
+
+// Format version 1 keeps no modification times; later versions keep the
+// files' times.
+void TestPictures::registeredInFormatVersionOne()
+{
+    for (const QString &name : pictureNames) {
+        const QResource resource(":/pictures/" + name);
+        QVERIFY(resource.isValid());
+        QVERIFY2(!resource.lastModified().isValid(), qPrintable(name));
+    }
 }
 
 void TestPictures::logoShades_data()

@@ -188,6 +188,8 @@ void TestValueHandler::clampLongOverhang_data()
             << "[2900x1200] [150x150] [100x700] [50x250] [4x4] [7x15] [1x1] [3.78]";
     QTest::newRow("thin 2900, second saved above") << Thin + "; setLength 2900; setOverhangLong2 750"
             << "[2900x1200] [150x150] [600x200] [50x250] [4x4] [7x15] [0x1] [3.78]";
+    QTest::newRow("thin 2900, second saved below") << Thin + "; setLength 2900; setOverhangLong2 50"
+            << "[2900x1200] [150x150] [700x100] [50x250] [4x4] [7x15] [0x1] [3.78]";
     QTest::newRow("thick, first saved above") << "setLength 3000; setOverhangLong1 300"
             << "[3000x1200] [150x150] [250x650] [50x250] [6x6] [7x15] [1x1] [8.66]";
     QTest::newRow("setter refuses") << Thin + "; setLength 2900; setSpacingTrans 2850"
