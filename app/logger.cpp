@@ -26,13 +26,13 @@ Logger::~Logger()
 
 void Logger::write(const QString &value)
 {
-    QString line = value + "\n";
-    if (timestamps)
-        line.prepend(QDateTime::currentDateTime().toString("dd.MM.yyyy hh:mm:ss "));
-
     // Handing a line to an unopened file would only earn a Qt warning per line.
     if (!file || !file->isOpen())
         return;
+
+    QString line = value + "\n";
+    if (timestamps)
+        line.prepend(QDateTime::currentDateTime().toString("dd.MM.yyyy hh:mm:ss "));
 
     // A stream of its own per line, so the line is in the file when write returns.
     QTextStream stream(file);

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "logger.h"
+#include "numbertext.h"
 #include "zelvralimitations.h"
 
 #include <QFileDialog>
@@ -9,13 +10,6 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
-
-namespace {
-QString num(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-}
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent),
@@ -94,7 +88,7 @@ void MainWindow::redraw()
 
 void MainWindow::slot_signalUpdateValue(Id_length id, double value)
 {
-    logger->write("Update value signal, id: " + QString::number(int(id)) + " value: " + num(value));
+    logger->write("Update value signal, id: " + QString::number(int(id)) + " value: " + numberText(value));
 
     switch (valueHandler.handle(id, value)) {
     case OutOfTheScope:
@@ -178,49 +172,38 @@ void MainWindow::on_button_veritical_right_clicked()
     ui->spinBoxVeriticalRods->setValue(mesh.rodsTrans().size());
 }
 
-// A typed count bypasses the production limits: rods are removed down to it,
-// or added as far as they fit.
 void MainWindow::on_spinBoxHorizontalRods_editingFinished()
 {
-    const int n = ui->spinBoxHorizontalRods->value();
-    logger->write("Horizontal rods manual value:" + QString::number(n));
-    if (n == mesh.rodsLong().size())
-        return;
-
-    while (mesh.rodsLong().size() > n)
-        mesh.removeLastLong();
-    if (mesh.rodsLong().size() < n) {
-        const double fixed = mesh.transSavedFirst() ? mesh.overhangTrans1() : mesh.overhangTrans2();
-        const double room = mesh.rodsTrans().first().length();
-        while (!(room < double(mesh.rodsLong().size()) * mesh.spacingLong() + fixed)
-               && mesh.rodsLong().size() < n)
-            mesh.addLong(mesh.rodsLong().first());
-    }
-
-    ui->spinBoxHorizontalRods->setValue(mesh.rodsLong().size());
-    valueHandler.clampLongOverhang();
-    redraw();
-    logger->write(mesh.toString());
+    applyTypedCount(ui->spinBoxHorizontalRods, "Horizontal rods manual value:", mesh.rodsLong(),
+                    &Mesh::removeLastLong, &Mesh::addLong);
 }
 
 void MainWindow::on_spinBoxVeriticalRods_editingFinished()
 {
-    const int n = ui->spinBoxVeriticalRods->value();
-    logger->write("Veritical rods manual value:" + QString::number(n));
-    if (n == mesh.rodsTrans().size())
+    applyTypedCount(ui->spinBoxVeriticalRods, "Veritical rods manual value:", mesh.rodsTrans(),
+                    &Mesh::removeLastTrans, &Mesh::addTrans);
+}
+
+// A typed count bypasses the production limits: rods are removed down to it,
+// or added for as long as the mesh takes them (it refuses a rod that does not
+// fit).
+void MainWindow::applyTypedCount(QSpinBox *spinBox, const QString &logText,
+                                 const QVector<Rod> &rods, void (Mesh::*removeLast)(),
+                                 bool (Mesh::*add)(const Rod &))
+{
+    const int n = spinBox->value();
+    logger->write(logText + QString::number(n));
+    if (n == rods.size())
         return;
 
-    while (mesh.rodsTrans().size() > n)
-        mesh.removeLastTrans();
-    if (mesh.rodsTrans().size() < n) {
-        const double fixed = mesh.longSavedFirst() ? mesh.overhangLong1() : mesh.overhangLong2();
-        const double room = mesh.rodsLong().first().length();
-        while (!(room < double(mesh.rodsTrans().size()) * mesh.spacingTrans() + fixed)
-               && mesh.rodsTrans().size() < n)
-            mesh.addTrans(mesh.rodsTrans().first());
+    while (rods.size() > n)
+        (mesh.*removeLast)();
+    while (rods.size() < n) {
+        if (!(mesh.*add)(rods.first()))
+            break;
     }
 
-    ui->spinBoxVeriticalRods->setValue(mesh.rodsTrans().size());
+    spinBox->setValue(rods.size());
     valueHandler.clampLongOverhang();
     redraw();
     logger->write(mesh.toString());
@@ -231,12 +214,12 @@ QString MainWindow::defaultPdfName() const
 {
     const Rod &rodLong = mesh.rodsLong().first();
     const Rod &rodTrans = mesh.rodsTrans().first();
-    return "∅" + num(rodLong.diameter()) + "x" + num(rodTrans.diameter())
-            + "-" + num(rodLong.length()) + "x" + num(rodTrans.length())
-            + "-" + num(mesh.spacingLong()) + "x" + num(mesh.spacingTrans())
-            + "-" + num(mesh.overhangTrans1()) + "x" + num(mesh.overhangTrans2())
-            + "-" + num(mesh.overhangLong1()) + "x" + num(mesh.overhangLong2())
-            + "-" + num(mesh.weight());
+    return "∅" + numberText(rodLong.diameter()) + "x" + numberText(rodTrans.diameter())
+            + "-" + numberText(rodLong.length()) + "x" + numberText(rodTrans.length())
+            + "-" + numberText(mesh.spacingLong()) + "x" + numberText(mesh.spacingTrans())
+            + "-" + numberText(mesh.overhangTrans1()) + "x" + numberText(mesh.overhangTrans2())
+            + "-" + numberText(mesh.overhangLong1()) + "x" + numberText(mesh.overhangLong2())
+            + "-" + numberText(mesh.weight());
 }
 
 void MainWindow::on_pushButtonSaveAsPdf_clicked()

@@ -13,6 +13,7 @@
 
 class Logger;
 class QGraphicsScene;
+class QSpinBox;
 
 namespace Ui {
 class MainWindow;
@@ -41,6 +42,8 @@ private:
     void setupIcons();
     void redraw();
     void syncAfterChange(Id_length id);
+    void applyTypedCount(QSpinBox *spinBox, const QString &logText, const QVector<Rod> &rods,
+                         void (Mesh::*removeLast)(), bool (Mesh::*add)(const Rod &));
     QString defaultPdfName() const;
 
     Ui::MainWindow *ui;

@@ -1,12 +1,8 @@
 #include "mesh.h"
+#include "numbertext.h"
 
 namespace {
 const double SteelDensity = 7.853;
-
-QString num(double value)
-{
-    return QString::number(value, 'g', 6);
-}
 }
 
 Mesh::Mesh()
@@ -101,14 +97,14 @@ double Mesh::weight() const
 
 QString Mesh::toString() const
 {
-    return "[" + num(m_rodsLong.first().length()) + "x" + num(m_rodsTrans.first().length())
-            + "] [" + num(m_spacingLong) + "x" + num(m_spacingTrans)
-            + "] [" + num(m_overhangLong1) + "x" + num(m_overhangLong2)
-            + "] [" + num(m_overhangTrans1) + "x" + num(m_overhangTrans2)
-            + "] [" + num(m_rodsLong.first().diameter()) + "x" + num(m_rodsTrans.first().diameter())
+    return "[" + numberText(m_rodsLong.first().length()) + "x" + numberText(m_rodsTrans.first().length())
+            + "] [" + numberText(m_spacingLong) + "x" + numberText(m_spacingTrans)
+            + "] [" + numberText(m_overhangLong1) + "x" + numberText(m_overhangLong2)
+            + "] [" + numberText(m_overhangTrans1) + "x" + numberText(m_overhangTrans2)
+            + "] [" + numberText(m_rodsLong.first().diameter()) + "x" + numberText(m_rodsTrans.first().diameter())
             + "] [" + QString::number(m_rodsLong.size()) + "x" + QString::number(m_rodsTrans.size())
             + "] [" + QString::number(int(m_longSavedFirst)) + "x" + QString::number(int(m_transSavedFirst))
-            + "] [" + num(weight()) + "]";
+            + "] [" + numberText(weight()) + "]";
 }
 
 // Editing. No accepted change leaves a derived overhang negative or fewer

@@ -168,6 +168,6 @@ HandlerStatus ValueHandler::changeCount(int n, RodsGetter rods, RodAdder add, Ro
     }
     if (n == count)
         return ValueNotChanged;
-    const Rod rod = (m_mesh->*rods)().first();
-    return statusOf((m_mesh->*add)(rod));
+    // The mesh copies the rod before its vector grows.
+    return statusOf((m_mesh->*add)((m_mesh->*rods)().first()));
 }

@@ -1,6 +1,7 @@
 #include "pdfgenerator.h"
 
 #include "mesh.h"
+#include "numbertext.h"
 
 #include <QPainter>
 
@@ -46,17 +47,12 @@ void line(QPainter *painter, double x1, double y1, double x2, double y2)
 {
     painter->drawLine(int(x1), int(y1), int(x2), int(y2));
 }
-
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
 }
 
 void PdfGenerator::drawWidthDimension(QPainter *painter, const Mesh *mesh)
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
-    const QString text = number(mesh->rodsTrans().first().length());
+    const QString text = numberText(mesh->rodsTrans().first().length());
     const double a = mesh->overhangLong1() * unitsPerMm + 1000;
     const double d = m.x0 - a + extGap;
 
@@ -73,7 +69,7 @@ void PdfGenerator::drawWidthDimension(QPainter *painter, const Mesh *mesh)
 void PdfGenerator::drawLengthDimension(QPainter *painter, const Mesh *mesh)
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
-    const QString text = number(mesh->rodsLong().first().length());
+    const QString text = numberText(mesh->rodsLong().first().length());
     const double y = m.y0 - 900 + extGap;
 
     painter->setPen(dimensionPen);
@@ -90,14 +86,14 @@ void PdfGenerator::drawOverhangTrans1Dimension(QPainter *painter, const Mesh *me
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
     drawTransOverhang(painter, m.xe + 400, m.y0, m.xl, m.yf, m.xe,
-                      number(mesh->overhangTrans1()));
+                      numberText(mesh->overhangTrans1()));
 }
 
 void PdfGenerator::drawOverhangTrans2Dimension(QPainter *painter, const Mesh *mesh)
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
     drawTransOverhang(painter, m.xe + 400, m.yl, m.xe, m.yb, m.xl,
-                      number(mesh->overhangTrans2()));
+                      numberText(mesh->overhangTrans2()));
 }
 
 // Right of the mesh, between the rod ends or rods at y top and y bottom; each
@@ -118,7 +114,7 @@ void PdfGenerator::drawTransOverhang(QPainter *painter, double u, double top, do
 void PdfGenerator::drawOverhangLong1Dimension(QPainter *painter, const Mesh *mesh)
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
-    const QString text = number(mesh->overhangLong1());
+    const QString text = numberText(mesh->overhangLong1());
     drawLongOverhang(painter, m.y0, m.xs, m.x0, m.x0,
                      m.xs - (charWidth * text.size() + textGap + 300), text);
 }
@@ -127,7 +123,7 @@ void PdfGenerator::drawOverhangLong2Dimension(QPainter *painter, const Mesh *mes
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
     drawLongOverhang(painter, m.y0, m.xl, m.xe, m.xl, m.xe + 300 + textGap,
-                     number(mesh->overhangLong2()));
+                     numberText(mesh->overhangLong2()));
 }
 
 // Above the mesh, from x left to x right; the one extension line rises from
@@ -148,7 +144,7 @@ void PdfGenerator::drawLongOverhang(QPainter *painter, double y0, double left, d
 void PdfGenerator::drawSpacingLongDimension(QPainter *painter, const Mesh *mesh)
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
-    const QString text = number(mesh->spacingLong());
+    const QString text = numberText(mesh->spacingLong());
     const double ty = m.yf + m.mL * m.pL;
     const double x = m.xs - 400 + extGap;
 
@@ -165,7 +161,7 @@ void PdfGenerator::drawSpacingLongDimension(QPainter *painter, const Mesh *mesh)
 void PdfGenerator::drawSpacingTransDimension(QPainter *painter, const Mesh *mesh)
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
-    const QString text = number(mesh->spacingTrans());
+    const QString text = numberText(mesh->spacingTrans());
     const double tx = m.x0 + m.mT * m.pT;
     const double y = m.y0 - 400 + extGap;
 
@@ -182,7 +178,7 @@ void PdfGenerator::drawSpacingTransDimension(QPainter *painter, const Mesh *mesh
 void PdfGenerator::drawDiameterTransDimension(QPainter *painter, const Mesh *mesh)
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
-    const QString text = number(mesh->rodsTrans().first().diameter());
+    const QString text = numberText(mesh->rodsTrans().first().diameter());
     const double v = m.x0 + m.mT * m.pT + extGap;
     const double w = m.yb + extGap;
 
@@ -197,7 +193,7 @@ void PdfGenerator::drawDiameterTransDimension(QPainter *painter, const Mesh *mes
 void PdfGenerator::drawDiameterLongDimension(QPainter *painter, const Mesh *mesh)
 {
     const Layout m = layout(mesh, originX, originY, unitsPerMm);
-    const QString text = number(mesh->rodsLong().first().diameter());
+    const QString text = numberText(mesh->rodsLong().first().diameter());
     const double v = m.xe + extGap;
     const double w = m.yf + m.mL * m.pL + extGap;
 

@@ -1,6 +1,7 @@
 #include "pdfgenerator.h"
 
 #include "mesh.h"
+#include "numbertext.h"
 
 #include <QLine>
 #include <QPainter>
@@ -16,11 +17,6 @@ namespace {
 int mm(int millimetres)
 {
     return millimetres * 13699 / 297;
-}
-
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
 }
 }
 
@@ -148,19 +144,19 @@ void PdfGenerator::drawTitleBlockValues(QPainter *painter, const Mesh *mesh)
     const Rod &rodTrans = mesh->rodsTrans().first();
 
     painter->setFont(font6);
-    drawPointText(painter, 10, 50, 140, number(rodLong.length()));
-    drawPointText(painter, 15, 50, 140, number(rodTrans.length()));
+    drawPointText(painter, 10, 50, 140, numberText(rodLong.length()));
+    drawPointText(painter, 15, 50, 140, numberText(rodTrans.length()));
     drawPointText(painter, 12, 50, 140, QString::number(mesh->rodsLong().size()));
     drawPointText(painter, 17, 50, 140, QString::number(mesh->rodsTrans().size()));
 
     painter->setFont(font8);
     drawPointText(painter, 20, 50, 180,
-                  "Średnica prętów: " + number(rodLong.diameter()) + " x "
-                          + number(rodTrans.diameter()) + "    Oczko: "
-                          + number(mesh->spacingLong()) + " x " + number(mesh->spacingTrans()));
+                  "Średnica prętów: " + numberText(rodLong.diameter()) + " x "
+                          + numberText(rodTrans.diameter()) + "    Oczko: "
+                          + numberText(mesh->spacingLong()) + " x " + numberText(mesh->spacingTrans()));
 
     painter->setFont(font10);
-    drawPointText(painter, 18, 450, 380, number(mesh->weight()));
+    drawPointText(painter, 18, 450, 380, numberText(mesh->weight()));
 
     painter->setFont(font16);
     drawPointText(painter, 2, 200, 600, "1:" + QString::number(scaleDenominator));

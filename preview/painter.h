@@ -62,6 +62,10 @@ private:
     void drawSpacingLongDimension();
     void drawDiameterTransDimension();
     void drawDiameterLongDimension();
+    void drawTransOverhang(int id, double top, double topX, double bottom, double bottomX,
+                           double value);
+    void drawLongOverhang(int id, double left, double right, double rodX, double editorX,
+                          double value);
 
     double scale;
     double logoScale;

@@ -1,5 +1,6 @@
 #include "painter.h"
 #include "mesh.h"
+#include "numbertext.h"
 
 #include <QBrush>
 #include <QFont>
@@ -8,11 +9,6 @@
 #include <QPainterPath>
 
 namespace {
-
-QString num(double value)
-{
-    return QString::number(value, 'g', 6);
-}
 
 // The mesh's drawing coordinates in scene units.
 struct Frame
@@ -85,7 +81,7 @@ void Painter::diagonalArrowhead(double x, double y)
 void Painter::drawWeight()
 {
     const Frame f(*mesh, scale);
-    const QString text = "Waga: " + num(mesh->weight()) + " [kg]";
+    const QString text = "Waga: " + numberText(mesh->weight()) + " [kg]";
     QGraphicsTextItem *item = scene->addText(text, QFont("Times", 10, QFont::DemiBold, false));
     item->setPos(f.xR, f.W + 40);
 }
@@ -104,7 +100,7 @@ void Painter::drawWidthDimension()
 
     const double x = wl - (editorWidth + editorGap);
     placeEditor(IdWidth, x, f.W / 2 - editorHeight / 2,
-                num(mesh->rodsTrans().first().length()), 1, 9999);
+                numberText(mesh->rodsTrans().first().length()), 1, 9999);
     sceneLeft = x;
 }
 
@@ -120,65 +116,67 @@ void Painter::drawLengthDimension()
     arrowhead(1, f.xR, y);
 
     placeEditor(IdLength, (f.xL + f.xR) / 2 - editorWidth / 2, -120 - (editorHeight + editorGap),
-                num(mesh->rodsLong().first().length()), 1, 9999);
+                numberText(mesh->rodsLong().first().length()), 1, 9999);
 }
 
 void Painter::drawOverhangTrans1Dimension()
 {
     const Frame f(*mesh, scale);
-    const double X = f.xR + 50;
-
-    scene->addLine(X - extGap, f.top - 30, X - extGap, f.fy + 30, dimPen);
-    scene->addLine(f.xT + extGap, f.top, X, f.top, dimPen);
-    scene->addLine(f.xR + extGap, f.fy, X, f.fy, dimPen);
-    arrowhead(3, X - extGap, f.top);
-    arrowhead(2, X - extGap, f.fy);
-
-    placeEditor(IdOverhangTrans1, X + editorGap, f.fy / 2 - editorHeight / 2,
-                num(mesh->overhangTrans1()), 0, 9999);
+    drawTransOverhang(IdOverhangTrans1, f.top, f.xT, f.fy, f.xR, mesh->overhangTrans1());
 }
 
 void Painter::drawOverhangTrans2Dimension()
 {
     const Frame f(*mesh, scale);
+    drawTransOverhang(IdOverhangTrans2, f.ly, f.xR, f.W, f.xT, mesh->overhangTrans2());
+}
+
+// Right of the mesh, from level top to level bottom; each extension line
+// starts a gap right of the x given with its level.
+void Painter::drawTransOverhang(int id, double top, double topX, double bottom, double bottomX,
+                                double value)
+{
+    const Frame f(*mesh, scale);
     const double X = f.xR + 50;
 
-    scene->addLine(X - extGap, f.ly - 30, X - extGap, f.W + 30, dimPen);
-    scene->addLine(f.xR + extGap, f.ly, X, f.ly, dimPen);
-    scene->addLine(f.xT + extGap, f.W, X, f.W, dimPen);
-    arrowhead(3, X - extGap, f.ly);
-    arrowhead(2, X - extGap, f.W);
+    scene->addLine(X - extGap, top - 30, X - extGap, bottom + 30, dimPen);
+    scene->addLine(topX + extGap, top, X, top, dimPen);
+    scene->addLine(bottomX + extGap, bottom, X, bottom, dimPen);
+    arrowhead(3, X - extGap, top);
+    arrowhead(2, X - extGap, bottom);
 
-    placeEditor(IdOverhangTrans2, X + editorGap, (f.W + f.ly) / 2 - editorHeight / 2,
-                num(mesh->overhangTrans2()), 0, 9999);
+    placeEditor(id, X + editorGap, (top + bottom) / 2 - editorHeight / 2, numberText(value),
+                0, 9999);
 }
 
 void Painter::drawOverhangLong1Dimension()
 {
     const Frame f(*mesh, scale);
-    const double y = extGap - 50;
-
-    scene->addLine(f.xL - 30, y, f.left + 30, y, dimPen);
-    scene->addLine(f.left, f.top - extGap, f.left, -50, dimPen);
-    arrowhead(1, f.xL, y);
-    arrowhead(0, f.left, y);
-
-    placeEditor(IdOverhangLong1, f.xL - (30 + editorWidth + editorGap), y - editorHeight / 2,
-                num(mesh->overhangLong1()), 0, 9999);
+    drawLongOverhang(IdOverhangLong1, f.xL, f.left, f.left,
+                     f.xL - (30 + editorWidth + editorGap), mesh->overhangLong1());
 }
 
 void Painter::drawOverhangLong2Dimension()
 {
     const Frame f(*mesh, scale);
+    drawLongOverhang(IdOverhangLong2, f.xT, f.xR, f.xT, f.xR + (30 + editorGap),
+                     mesh->overhangLong2());
+}
+
+// Above the mesh, pointing in at left and right; the one extension line rises
+// from the transverse rod at rodX, the other end lies on the length's.
+void Painter::drawLongOverhang(int id, double left, double right, double rodX, double editorX,
+                               double value)
+{
+    const Frame f(*mesh, scale);
     const double y = extGap - 50;
 
-    scene->addLine(f.xT - 30, y, f.xR + 30, y, dimPen);
-    scene->addLine(f.xT, f.top - extGap, f.xT, -50, dimPen);
-    arrowhead(1, f.xT, y);
-    arrowhead(0, f.xR, y);
+    scene->addLine(left - 30, y, right + 30, y, dimPen);
+    scene->addLine(rodX, f.top - extGap, rodX, -50, dimPen);
+    arrowhead(1, left, y);
+    arrowhead(0, right, y);
 
-    placeEditor(IdOverhangLong2, f.xR + (30 + editorGap), y - editorHeight / 2,
-                num(mesh->overhangLong2()), 0, 9999);
+    placeEditor(id, editorX, y - editorHeight / 2, numberText(value), 0, 9999);
 }
 
 void Painter::drawSpacingTransDimension()
@@ -194,7 +192,7 @@ void Painter::drawSpacingTransDimension()
     arrowhead(0, x2, y);
 
     placeEditor(IdSpacingTrans, f.xk + f.sT / 2 - editorWidth / 2, -50 - (editorHeight + editorGap),
-                num(mesh->spacingTrans()), 1, 9999);
+                numberText(mesh->spacingTrans()), 1, 9999);
 }
 
 void Painter::drawSpacingLongDimension()
@@ -210,7 +208,7 @@ void Painter::drawSpacingLongDimension()
     arrowhead(2, x, y2);
 
     placeEditor(IdSpacingLong, f.xL - (50 + editorWidth + editorGap), f.yk + f.sL / 2 - editorHeight / 2,
-                num(mesh->spacingLong()), 1, 9999);
+                numberText(mesh->spacingLong()), 1, 9999);
 }
 
 void Painter::drawDiameterTransDimension()
@@ -223,7 +221,7 @@ void Painter::drawDiameterTransDimension()
     diagonalArrowhead(p.x(), p.y());
 
     placeEditor(IdDiameterTrans, p.x() + (100 + editorGap), p.y() + (50 - editorHeight / 2),
-                num(mesh->rodsTrans().first().diameter()), 1, 9999);
+                numberText(mesh->rodsTrans().first().diameter()), 1, 9999);
     sceneTop = p.y() + 50;
 }
 
@@ -237,7 +235,7 @@ void Painter::drawDiameterLongDimension()
 
     const double x = q.x() + (100 + editorGap);
     placeEditor(IdDiameterLong, x, q.y() + (50 - editorHeight / 2),
-                num(mesh->rodsLong().first().diameter()), 1, 9999);
+                numberText(mesh->rodsLong().first().diameter()), 1, 9999);
     diagonalArrowhead(q.x(), q.y());
     sceneRight = x;
 }

@@ -136,11 +136,6 @@ void TestMainWindow::cleanup()
 QLineEdit *TestMainWindow::editor(const QString &name) const
 {
     const QPoint place = editorPlaces.value(name);
-    for (QLineEdit *edit : window->findChild<QGraphicsView *>("graphicsView")->scene()
-                 ->findChildren<QLineEdit *>()) {
-        if (edit->pos() == place)
-            return edit;
-    }
     const QList<QGraphicsItem *> items = window->findChild<QGraphicsView *>("graphicsView")->scene()->items();
     for (QGraphicsItem *item : items) {
         if (auto proxy = dynamic_cast<QGraphicsProxyWidget *>(item)) {
