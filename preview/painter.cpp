@@ -1,13 +1,16 @@
 #include "painter.h"
 #include "mesh.h"
 
+#include <QApplication>
 #include <QDoubleValidator>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalMapper>
 
@@ -20,17 +23,14 @@ Painter::Painter(Mesh *mesh)
       editorGap(10),
       editorWidth(50),
       editorHeight(20),
-      sceneLeft(0),
-      sceneRight(0),
-      sceneTop(0),
-      sceneBottom(0),
       mesh(mesh),
       scene(nullptr),
       rodPen(QColor(Qt::black)),
       dimPen(QColor(Qt::blue)),
       mapper(nullptr),
       logo(nullptr),
-      logoItem(nullptr)
+      logoItem(nullptr),
+      focusedEditor(nullptr)
 {
     rodPen.setWidth(2);
     dimPen.setWidth(1);
@@ -59,6 +59,9 @@ Painter::~Painter()
 void Painter::setScene(QGraphicsScene *scene)
 {
     this->scene = scene;
+    // Sees every mouse press of the program, to tell when an editor is left
+    // by a click outside the preview.
+    qApp->installEventFilter(this);
 }
 
 void Painter::updateScale()
@@ -90,10 +93,12 @@ void Painter::draw()
 
     drawWeight();
 
-    // sceneBottom stays 0, so the height is negative; the view centres such
-    // a rectangle between the length editor and the lowest editor.
-    scene->setSceneRect(sceneLeft + 20, sceneTop - 70,
-                        sceneRight - sceneLeft, sceneBottom - sceneTop);
+    // Everything drawn, editors, logo and weight included, so that the view
+    // can scroll to all of it.
+    const double margin = 10;
+    scene->setSceneRect(scene->itemsBoundingRect().adjusted(-margin, -margin, margin, margin));
+
+    restoreFocus();
 }
 
 void Painter::drawLogo()
@@ -178,12 +183,94 @@ void Painter::placeEditor(int id, double x, double y, const QString &text, int m
     pair.edit->move(int(x), int(y));
 }
 
+// Taking the focused editor off the scene makes it report its value. During
+// a redraw that report would start a second redraw inside this one, so every
+// editor stays blocked until the draw places it again.
 void Painter::detachEditors()
 {
+    focusedEditor = nullptr;
     for (const EditorPair &pair : qAsConst(editors)) {
-        if (pair.proxy && pair.proxy->scene() == scene)
+        if (pair.proxy && pair.proxy->scene() == scene) {
+            // The editor that has just reported is blocked and gives up the focus.
+            if (scene->focusItem() == pair.proxy && !pair.edit->signalsBlocked())
+                focusedEditor = pair.edit;
+            pair.edit->blockSignals(true);
             scene->removeItem(pair.proxy);
+        }
     }
+}
+
+void Painter::restoreFocus()
+{
+    if (!focusedEditor)
+        return;
+    QGraphicsProxyWidget *proxy = focusedEditor->graphicsProxyWidget();
+    focusedEditor = nullptr;
+    if (proxy && proxy->scene() == scene)
+        proxy->setFocus(Qt::OtherFocusReason);
+}
+
+bool Painter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+        return leaveEditorForPress(static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event));
+    return QObject::eventFilter(watched, event);
+}
+
+QLineEdit *Painter::editorOf(const QGraphicsItem *item) const
+{
+    for (const EditorPair &pair : qAsConst(editors)) {
+        if (item && pair.proxy == item)
+            return pair.edit;
+    }
+    return nullptr;
+}
+
+// The editor that a press at this scene point reaches: lines and arrowheads
+// drawn over it let the press through.
+QLineEdit *Painter::editorAt(const QPointF &at, const QTransform &transform) const
+{
+    for (QGraphicsItem *item : scene->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder, transform)) {
+        if (QLineEdit *edit = editorOf(item))
+            return edit;
+    }
+    return nullptr;
+}
+
+// A press anywhere in the preview's window but on the focused editor leaves
+// that editor, and it reports before the press acts: before a button or a
+// count box reacts, and before a clicked editor takes the focus, which it
+// could not take from inside the redraw of the report. Widgets that take no
+// focus and a window that was not active leave it too. Answers whether the
+// press has been used up.
+bool Painter::leaveEditorForPress(QWidget *pressed, const QMouseEvent *event)
+{
+    if (!scene)
+        return false;
+    QLineEdit *focused = editorOf(scene->focusItem());
+    if (!focused || focused->signalsBlocked())
+        return false;
+    for (QGraphicsView *view : scene->views()) {
+        if (pressed->window() != view->window())
+            continue;
+        if (pressed != view->viewport()) {
+            if (!view->viewport()->isAncestorOf(pressed))
+                scene->setFocusItem(nullptr, Qt::MouseFocusReason);
+            return false;
+        }
+        QLineEdit *target = editorAt(view->mapToScene(event->pos()), view->transform());
+        if (target == focused)
+            return false;
+        scene->setFocusItem(nullptr, Qt::MouseFocusReason);
+        // The redraw after the report may have moved the clicked editor, or
+        // the view under it.
+        if (target && editorAt(view->mapToScene(event->pos()), view->transform()) != target) {
+            target->graphicsProxyWidget()->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 void Painter::slot_valueChanged(QWidget *widget)

@@ -12,10 +12,15 @@
 #include <QWidget>
 
 class Mesh;
+class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
+class QLineEdit;
+class QMouseEvent;
 class QPixmap;
+class QPointF;
 class QSignalMapper;
+class QTransform;
 class QValidator;
 
 // Draws the mesh preview on a scene and reports the edits made in its ten
@@ -40,7 +45,14 @@ signals:
 public slots:
     void slot_valueChanged(QWidget *widget);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool leaveEditorForPress(QWidget *pressed, const QMouseEvent *event);
+    QLineEdit *editorOf(const QGraphicsItem *item) const;
+    QLineEdit *editorAt(const QPointF &at, const QTransform &transform) const;
+    void restoreFocus();
     void drawLogo();
     void drawTransRods();
     void drawLongRods();
@@ -74,10 +86,6 @@ private:
     double editorGap;
     double editorWidth;
     double editorHeight;
-    double sceneLeft;
-    double sceneRight;
-    double sceneTop;
-    double sceneBottom;
     Mesh *mesh;
     QGraphicsScene *scene;
     QPen rodPen;
@@ -89,6 +97,9 @@ private:
     // Kept apart from the editors: an editor may already be gone with its
     // proxy when the Painter releases the validators.
     QVector<QValidator *> validators;
+    // The editor that held the keyboard focus when a redraw took it off the
+    // scene; it gets the focus back once the redraw has placed it again.
+    QLineEdit *focusedEditor;
 };
 
 #endif // PAINTER_H

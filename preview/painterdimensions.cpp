@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLocale>
 #include <QPainterPath>
 
 namespace {
@@ -35,6 +36,15 @@ struct Frame
     int kL, kT;
     double yk, xk;
 };
+
+// An editor shows its number the way its validator reads it: in the default
+// locale, without group separators.
+QString editorText(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
+}
 
 } // namespace
 
@@ -98,10 +108,8 @@ void Painter::drawWidthDimension()
     arrowhead(2, wl, f.top);
     arrowhead(3, wl, f.W);
 
-    const double x = wl - (editorWidth + editorGap);
-    placeEditor(IdWidth, x, f.W / 2 - editorHeight / 2,
-                numberText(mesh->rodsTrans().first().length()), 1, 9999);
-    sceneLeft = x;
+    placeEditor(IdWidth, wl - (editorWidth + editorGap), f.W / 2 - editorHeight / 2,
+                editorText(mesh->rodsTrans().first().length()), 1, 9999);
 }
 
 void Painter::drawLengthDimension()
@@ -116,7 +124,7 @@ void Painter::drawLengthDimension()
     arrowhead(1, f.xR, y);
 
     placeEditor(IdLength, (f.xL + f.xR) / 2 - editorWidth / 2, -120 - (editorHeight + editorGap),
-                numberText(mesh->rodsLong().first().length()), 1, 9999);
+                editorText(mesh->rodsLong().first().length()), 1, 9999);
 }
 
 void Painter::drawOverhangTrans1Dimension()
@@ -145,7 +153,7 @@ void Painter::drawTransOverhang(int id, double top, double topX, double bottom, 
     arrowhead(3, X - extGap, top);
     arrowhead(2, X - extGap, bottom);
 
-    placeEditor(id, X + editorGap, (top + bottom) / 2 - editorHeight / 2, numberText(value),
+    placeEditor(id, X + editorGap, (top + bottom) / 2 - editorHeight / 2, editorText(value),
                 0, 9999);
 }
 
@@ -176,7 +184,7 @@ void Painter::drawLongOverhang(int id, double left, double right, double rodX, d
     arrowhead(1, left, y);
     arrowhead(0, right, y);
 
-    placeEditor(id, editorX, y - editorHeight / 2, numberText(value), 0, 9999);
+    placeEditor(id, editorX, y - editorHeight / 2, editorText(value), 0, 9999);
 }
 
 void Painter::drawSpacingTransDimension()
@@ -192,7 +200,7 @@ void Painter::drawSpacingTransDimension()
     arrowhead(0, x2, y);
 
     placeEditor(IdSpacingTrans, f.xk + f.sT / 2 - editorWidth / 2, -50 - (editorHeight + editorGap),
-                numberText(mesh->spacingTrans()), 1, 9999);
+                editorText(mesh->spacingTrans()), 1, 9999);
 }
 
 void Painter::drawSpacingLongDimension()
@@ -208,7 +216,7 @@ void Painter::drawSpacingLongDimension()
     arrowhead(2, x, y2);
 
     placeEditor(IdSpacingLong, f.xL - (50 + editorWidth + editorGap), f.yk + f.sL / 2 - editorHeight / 2,
-                numberText(mesh->spacingLong()), 1, 9999);
+                editorText(mesh->spacingLong()), 1, 9999);
 }
 
 void Painter::drawDiameterTransDimension()
@@ -221,8 +229,7 @@ void Painter::drawDiameterTransDimension()
     diagonalArrowhead(p.x(), p.y());
 
     placeEditor(IdDiameterTrans, p.x() + (100 + editorGap), p.y() + (50 - editorHeight / 2),
-                numberText(mesh->rodsTrans().first().diameter()), 1, 9999);
-    sceneTop = p.y() + 50;
+                editorText(mesh->rodsTrans().first().diameter()), 1, 9999);
 }
 
 void Painter::drawDiameterLongDimension()
@@ -233,9 +240,7 @@ void Painter::drawDiameterLongDimension()
     scene->addLine(q.x(), q.y(), q.x() + 50, q.y() + 50, dimPen);
     scene->addLine(q.x() + 50, q.y() + 50, q.x() + 100, q.y() + 50, dimPen);
 
-    const double x = q.x() + (100 + editorGap);
-    placeEditor(IdDiameterLong, x, q.y() + (50 - editorHeight / 2),
-                numberText(mesh->rodsLong().first().diameter()), 1, 9999);
+    placeEditor(IdDiameterLong, q.x() + (100 + editorGap), q.y() + (50 - editorHeight / 2),
+                editorText(mesh->rodsLong().first().diameter()), 1, 9999);
     diagonalArrowhead(q.x(), q.y());
-    sceneRight = x;
 }

@@ -12,6 +12,7 @@
 #include <QGraphicsView>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <type_traits>
@@ -166,14 +167,6 @@ struct Geometry
     double yk, xk, wx, wl, X;
     QPointF P, Q;
 
-    QRectF sceneRect() const
-    {
-        const double left = wl - 60;
-        const double right = Q.x() + 110;
-        const double top = P.y() + 50;
-        return QRectF(left + 20, top - 70, right - left, 0 - top);
-    }
-
     QVector<Shape> dimensions(const Mesh &m) const
     {
         Expected e;
@@ -320,7 +313,8 @@ private slots:
     void detachingBeforeDrawAndTwice();
     void editing_data();
     void editing();
-    void fractionalTextInCommaLocale();
+    void editorTextsInLocale_data();
+    void editorTextsInLocale();
     void reportingEditorStaysBlocked();
     void slotWithForeignWidgets();
     void viewPicture();
@@ -394,15 +388,20 @@ void TestPainter::defaultMesh()
     Preview p;
     p.painter.draw();
 
+    // From the logo's left edge and the length editor's top to the right
+    // edge of the longitudinal-diameter editor at 786 and the lower of the
+    // transverse-diameter editor at 387 and the weight text, 10 beyond each.
     const QRectF rect = p.scene.sceneRect();
-    QVERIFY2(near(rect.x(), -196.28571428571428 + 20), qPrintable(QString::number(rect.x(), 'g', 17)));
-    QVERIFY(near(rect.y(), 2400.0 / 7 + 55 - 70));
-    QVERIFY(near(rect.width(), 786.42857142857144 + 196.28571428571428));
-    QVERIFY(near(rect.height(), -(2400.0 / 7 + 55)));
-    QCOMPARE(qRound(rect.x() * 1e4), -1762857);
-    QCOMPARE(qRound(rect.y() * 1e4), 3278571);
-    QCOMPARE(qRound(rect.width() * 1e4), 9827143);
-    QCOMPARE(qRound(rect.height() * 1e4), -3978571);
+    QVERIFY2(near(rect.x(), -50 / 3.5 + 1200 / 3.5 - 550 - 10), qPrintable(QString::number(rect.x(), 'g', 17)));
+    QCOMPARE(qRound(rect.x() * 1e4), -2314286);
+    QCOMPARE(rect.y(), -160.0);
+    QVERIFY(near(rect.right(), 786 + 50 + 10));
+    double weightBottom = 0;
+    for (QGraphicsItem *item : p.items()) {
+        if (item->type() == QGraphicsTextItem::Type)
+            weightBottom = item->sceneBoundingRect().bottom();
+    }
+    QVERIFY(near(rect.bottom(), qMax(387.0 + 20, weightBottom) + 10));
 
     QList<QGraphicsPixmapItem *> logos;
     QList<QGraphicsTextItem *> texts;
@@ -687,12 +686,11 @@ void TestPainter::drawing()
     QCOMPARE(weight->toPlainText(), "Waga: " + num(m.weight()) + " [kg]");
     QVERIFY(near(weight->pos(), QPointF(g.xR, g.W + 40)));
 
+    // Everything drawn, and a margin of 10 around it.
     const QRectF rect = p.scene.sceneRect();
-    QVERIFY2(near(rect.topLeft(), g.sceneRect().topLeft()), qPrintable(text(rect.topLeft())));
-    QVERIFY(near(rect.width(), g.sceneRect().width()));
-    QVERIFY(near(rect.height(), g.sceneRect().height()));
-    // The width dimension always stands 130 left of the rods' left end.
-    QVERIFY(near(rect.x(), -(m.overhangLong1() / s + 130) + 8 - 60 + 20));
+    QCOMPARE(rect, p.scene.itemsBoundingRect().adjusted(-10, -10, 10, 10));
+    for (QGraphicsItem *item : items)
+        QVERIFY2(rect.contains(item->sceneBoundingRect()), qPrintable(QString::number(item->type())));
 }
 
 void TestPainter::updateScale_data()
@@ -849,26 +847,58 @@ void TestPainter::editing()
     QCOMPARE(edit->signalsBlocked(), emitted);
 }
 
-// The editor shows 4.5 with a point, which a comma locale's validator does
-// not accept: Enter reports nothing until the user retypes it.
-void TestPainter::fractionalTextInCommaLocale()
+void TestPainter::editorTextsInLocale_data()
 {
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("edited");
+
+    QTest::newRow("C") << false << "4.5" << "4.8";
+    QTest::newRow("Polish") << true << "4,5" << "4,8";
+}
+
+// The editors show their numbers as their validators read them, so a
+// fractional diameter can be changed in place in either locale.
+void TestPainter::editorTextsInLocale()
+{
+    QFETCH(bool, polish);
+    QFETCH(QString, diameter);
+    QFETCH(QString, edited);
+
+    QLocale::setDefault(polish ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c());
     Preview p;
     p.mesh.setDiameterLong(4.5);
+    QVERIFY(p.mesh.setWidth(2400));
+    QVERIFY(p.mesh.setLength(6000));
+    QVERIFY(p.mesh.setSpacingTrans(1000));
+    p.painter.updateScale();
     QVERIFY(p.drawnAndShown());
 
-    QSignalSpy spy(&p.painter, &Painter::signalUpdateValue);
     QLineEdit *edit = p.editor(IdDiameterLong);
-    QCOMPARE(edit->text(), QString("4.5"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(spy.count(), 0);
+    QCOMPARE(edit->text(), diameter);
+    // No group separators: "6000", not "6 000".
+    QCOMPARE(p.editor(IdLength)->text(), QString("6000"));
+    for (int id = 0; id < 10; ++id) {
+        QString text = p.editor(id)->text();
+        int pos = 0;
+        QVERIFY2(p.editor(id)->validator()->validate(text, pos) == QValidator::Acceptable,
+                 qPrintable(QString("%1: %2").arg(id).arg(text)));
+    }
 
-    edit->clear();
-    QTest::keyClicks(edit, "4,5");
+    QSignalSpy spy(&p.painter, &Painter::signalUpdateValue);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(1).toDouble(), 4.5);
+
+    p.redraw();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_8);
+    QCOMPARE(edit->text(), edited);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(1).toDouble(), 4.8);
 }
 
 void TestPainter::reportingEditorStaysBlocked()
@@ -953,13 +983,17 @@ void TestPainter::viewPicture()
     Preview p;
     p.painter.draw();
     p.redraw();
-    p.view.resize(1180, 560);
+    // The view's size in the window at its default size.
+    p.view.resize(1176, 626);
     p.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.view));
 
-    // Centred on the middle of the scene rectangle's top and bottom edges.
+    // All of it in sight, centred between the length editor's top and the
+    // lowest editor's bottom, within a unit of (W - 85) / 2.
+    QVERIFY(!p.view.horizontalScrollBar()->isVisible());
+    QVERIFY(!p.view.verticalScrollBar()->isVisible());
     const QPointF centre = p.view.mapToScene(p.view.viewport()->rect().center());
-    QVERIFY(qAbs(centre.y() - 128.92857142857142) <= 1);
+    QVERIFY2(qAbs(centre.y() - 128.92857142857142) <= 1, qPrintable(text(centre)));
 
     const QString path = dir.filePath("preview.png");
     QVERIFY(p.view.grab().save(path));

@@ -1,0 +1,157 @@
+#ifndef WINDOWUSER_H
+#define WINDOWUSER_H
+
+#include "mainwindow.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <functional>
+
+// Editor ids in the order in which a draw places them, which is their order
+// in the scene.
+const int EditorOrder[10] = {1, 0, 6, 7, 4, 5, 3, 2, 9, 8};
+
+// The main window in a temporary folder, driven as a user drives it: mouse
+// presses and keys go to the window through the platform, as they come from
+// a window system, and every message box is answered by a key.
+class WindowUser : public QObject
+{
+public:
+    // With a window manager the window is active again as soon as a box
+    // closes; without one it stays inactive until the next click.
+    bool windowManager = true;
+    // Decides, for each box, whether Escape closes it rather than Enter.
+    std::function<bool()> escapeCloses = [] { return false; };
+    QStringList boxes; // "title|text" of each box, in order
+    QStringList offeredNames; // the name each save dialog offered; it is cancelled
+
+    WindowUser()
+    {
+        QVERIFY(dir.isValid());
+        QDir::setCurrent(dir.path());
+        window = new MainWindow;
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        view = window->findChild<QGraphicsView *>("graphicsView");
+        connect(&timer, &QTimer::timeout, this, &WindowUser::answerBox);
+        timer.start(1);
+    }
+
+    ~WindowUser() override
+    {
+        delete window;
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    MainWindow *window = nullptr;
+    QGraphicsView *view = nullptr;
+
+    QLineEdit *editor(int id) const
+    {
+        int at = 0;
+        for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder)) {
+            if (auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item)) {
+                if (EditorOrder[at++] == id)
+                    return qobject_cast<QLineEdit *>(proxy->widget());
+            }
+        }
+        return nullptr;
+    }
+
+    // The editor that takes the keys that reach the preview.
+    int focusedEditor() const
+    {
+        QGraphicsItem *item = view->scene()->focusItem();
+        for (int id = 0; id < 10; ++id) {
+            QLineEdit *edit = editor(id);
+            if (edit && item == edit->graphicsProxyWidget())
+                return id;
+        }
+        return -1;
+    }
+
+    template <typename T>
+    T *child(const QString &name) const { return window->findChild<T *>(name); }
+
+    void clickAt(QWidget *widget, QPoint pos)
+    {
+        const QPoint at = widget->mapTo(window, pos);
+        QWindow *handle = window->windowHandle();
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        // A click asks for the focus; the window system gives it a moment later.
+        if (!window->isActiveWindow())
+            QApplication::setActiveWindow(window);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    }
+
+    void click(QWidget *widget) { clickAt(widget, widget->rect().center()); }
+
+    void clickEditor(int id)
+    {
+        QGraphicsProxyWidget *proxy = editor(id)->graphicsProxyWidget();
+        view->ensureVisible(proxy, 0, 0);
+        const QPoint at = view->mapFromScene(proxy->sceneBoundingRect().center());
+        clickAt(view->viewport(), at);
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(window->windowHandle(), c.toLatin1());
+    }
+
+    void selectAllAndType(const QString &text)
+    {
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(text);
+    }
+
+    // The log's lines without their time stamps.
+    QStringList log() const
+    {
+        QFile file(dir.filePath("KraveloLogs.txt"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        for (QString &line : lines)
+            line = line.mid(20);
+        return lines;
+    }
+
+private:
+    void answerBox()
+    {
+        if (auto dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            offeredNames << dialog->selectedFiles().value(0).section('/', -1);
+            dialog->reject();
+            return;
+        }
+        auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        boxes << box->windowTitle() + "|" + box->text();
+        QTest::keyClick(box, escapeCloses() ? Qt::Key_Escape : Qt::Key_Return);
+        if (windowManager)
+            QApplication::setActiveWindow(window);
+    }
+
+    QTemporaryDir dir;
+    QTimer timer;
+};
+
+#endif // WINDOWUSER_H
