@@ -121,10 +121,12 @@ HandlerStatus ValueHandler::changeDiameterTrans(double d)
 }
 
 // A thin diameter goes to both directions; a thick mesh keeps its two
-// diameters partners of each other.
+// diameters partners of each other. A thick mesh that cannot be cut to the
+// thin length and width does not become thin.
 HandlerStatus ValueHandler::changeDiameter(double d, DiameterSetter setOwn,
                                            DiameterSetter setOther, RodsGetter otherRods)
 {
+    const Mesh before = *m_mesh;
     const bool wasThin = m_limits->isThin();
     (m_mesh->*setOwn)(d);
     if (m_limits->isThinDiameter(d))
@@ -134,11 +136,13 @@ HandlerStatus ValueHandler::changeDiameter(double d, DiameterSetter setOwn,
         (m_mesh->*setOther)(m_limits->nearestPartnerDiameter(d, m_limits->diameterRange().upper));
     } else if (!wasThin && nowThin) {
         const double maxLength = m_limits->lengthRange().upper;
-        if (m_mesh->rodsLong().first().length() > maxLength)
-            m_mesh->setLength(maxLength);
+        bool cut = m_mesh->rodsLong().first().length() <= maxLength || m_mesh->setLength(maxLength);
         const double maxWidth = m_limits->widthRange().upper;
-        if (m_mesh->rodsTrans().first().length() > maxWidth)
-            m_mesh->setWidth(maxWidth);
+        cut = cut && (m_mesh->rodsTrans().first().length() <= maxWidth || m_mesh->setWidth(maxWidth));
+        if (!cut) {
+            *m_mesh = before;
+            return OutOfTheScope;
+        }
     } else if (!wasThin && !nowThin) {
         const double other = (m_mesh->*otherRods)().first().diameter();
         (m_mesh->*setOther)(m_limits->nearestPartnerDiameter(d, other));

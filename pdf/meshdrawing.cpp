@@ -38,12 +38,13 @@ void PdfGenerator::chooseScale(const Mesh *mesh)
     unitsPerMm = 48.42 / n;
 }
 
-// Centred across the frame and in the band above the title block.
+// The longitudinal rods, which span the whole length, are centred across
+// the frame; the width in the band above the title block.
 void PdfGenerator::placeDrawing(const Mesh *mesh)
 {
     const double length = mesh->rodsLong().first().length();
     const double width = mesh->rodsTrans().first().length();
-    originX = (frameRight - length * unitsPerMm) / 2;
+    originX = (frameRight - length * unitsPerMm) / 2 + mesh->overhangLong1() * unitsPerMm;
     originY = (7513 - width * unitsPerMm) / 2;
 }
 

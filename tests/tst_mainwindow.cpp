@@ -104,6 +104,8 @@ private slots:
     void saveAsPdfUnwritable();
     void limitsBox();
     void picture();
+    void thinDiameterRefused_data();
+    void thinDiameterRefused();
 
 private:
     QLineEdit *editor(const QString &name) const;
@@ -483,6 +485,87 @@ void TestMainWindow::picture()
     const QString path = QDir(qEnvironmentVariable("KRAVELO_PICTURE_DIR", dir->path()))
             .filePath("mainwindow.png");
     QVERIFY(window->grab().save(path));
+}
+
+void TestMainWindow::thinDiameterRefused_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("requestLine");
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<QString>("probeLine");
+
+    QTest::newRow("length 6000, spacing 2960, longitudinal 4")
+        << QStringList{"edit:length:6000", "edit:spacingTrans:2960"}
+        << "[6000x1200] [150x2960] [50x30] [50x250] [6x6] [7x3] [1x1] [10.12]"
+        << "edit:diameterLong:4" << "Update value signal, id: 8 value: 4"
+        << "spin:spinBoxVeriticalRods:4" << "Veritical rods manual value:4";
+    QTest::newRow("width 1500, two rods, overhang 1350, transverse 3.5")
+        << QStringList{"edit:width:1500", "spin:spinBoxHorizontalRods:2", "edit:overhangTrans2:1350"}
+        << "[2400x1500] [150x150] [50x250] [0x1350] [6x6] [2x15] [1x0] [6.06]"
+        << "edit:diameterTrans:3.5" << "Update value signal, id: 9 value: 3.5"
+        << "spin:spinBoxHorizontalRods:3" << "Horizontal rods manual value:3";
+}
+
+// A thin diameter for a mesh that cannot be cut to 3000 x 1200 is out of the
+// scope, and the mesh stays as it was.
+void TestMainWindow::thinDiameterRefused()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, line);
+    QFETCH(QString, request);
+    QFETCH(QString, requestLine);
+    QFETCH(QString, probe);
+    QFETCH(QString, probeLine);
+
+    // The preview keeps its ten editors through every redraw: taken at their
+    // places in the default mesh, they can be used wherever the mesh moves them.
+    QHash<QString, QLineEdit *> editors;
+    for (auto it = editorPlaces.cbegin(); it != editorPlaces.cend(); ++it) {
+        QLineEdit *edit = editor(it.key());
+        QVERIFY2(edit, qPrintable(it.key()));
+        editors.insert(it.key(), edit);
+    }
+    const auto run = [&](const QString &action) {
+        const QStringList parts = action.split(':');
+        QLineEdit *edit = editors.value(parts.value(1));
+        if (parts[0] != "edit" || !edit) {
+            act(action);
+            return;
+        }
+        // The view takes the focus, as from a click into the preview.
+        window->findChild<QGraphicsView *>("graphicsView")->setFocus();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, parts[2]);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+
+    ModalCloser closer;
+    for (const QString &step : steps) {
+        run(step);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(logLines().last(), line);
+    QVERIFY(closer.boxes.isEmpty());
+    auto countLong = window->findChild<QSpinBox *>("spinBoxHorizontalRods");
+    auto countTrans = window->findChild<QSpinBox *>("spinBoxVeriticalRods");
+    const int longBefore = countLong->value();
+    const int transBefore = countTrans->value();
+    const int before = logLines().size();
+
+    run(request);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(closer.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
+    QCOMPARE(editors.value(request.section(':', 1, 1))->text(), QString("6"));
+    QCOMPARE(countLong->value(), longBefore);
+    QCOMPARE(countTrans->value(), transBefore);
+
+    // One rod more than the room takes adds none and logs the mesh line.
+    run(probe);
+    QCOMPARE(logLines().mid(before),
+             QStringList({requestLine, "Handler status: OutOfTheScope", probeLine, line}));
 }
 
 QTEST_MAIN(TestMainWindow)

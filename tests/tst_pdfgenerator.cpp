@@ -130,6 +130,7 @@ private slots:
     void dimensionTexts_data();
     void dimensionTexts();
     void diameterTextsAndArrowheadsInOrder();
+    void longOverhangInsideFrame();
 
     void sameMeshSameSheet();
     void fileName_data();
@@ -470,8 +471,10 @@ void TestPdfGenerator::chooseScale()
     QVERIFY(text);
     QCOMPARE(text->text, "1:" + QString::number(scale));
 
+    // The longitudinal rods are centred; the first transverse rod lies the
+    // first overhang to the right of their left ends.
     const double k = 48.42 / scale;
-    const double x = (13699 - length * k) / 2;
+    const double x = (13699 - length * k) / 2 + mesh.overhangLong1() * k;
     const double y = (7513 - width * k) / 2;
     const QVector<QLine> thick = [&] {
         QVector<QLine> lines;
@@ -492,34 +495,34 @@ void TestPdfGenerator::addDrawings()
     standard.length = 2400;
     standard.width = 1200;
     standard.scale = 20;
-    for (int x : { 3944, 4307, 4670, 5033, 5396, 5760, 6123, 6486, 6849, 7212, 7575, 7938, 8302,
-                   8665, 9028 })
+    for (int x : { 4065, 4428, 4791, 5154, 5517, 5881, 6244, 6607, 6970, 7333, 7696, 8059, 8423,
+                   8786, 9149 })
         standard.rods << QLine(x, 2303, x, 5209);
     for (int y : { 2424, 2788, 3151, 3514, 3877, 4240, 4603 })
-        standard.rods << QLine(3823, y, 9633, y);
+        standard.rods << QLine(3944, y, 9754, y);
     standard.dimensionLines = {
-        { 2873, 2303, 2873, 5209 }, { 2823, 2303, 3894, 2303 },   { 2823, 5209, 3894, 5209 },
-        { 3823, 1453, 9633, 1453 }, { 3823, 2374, 3823, 1403 },   { 9633, 2374, 9633, 1403 },
-        { 9983, 2003, 9983, 2724 }, { 9078, 2303, 10033, 2303 },  { 9683, 2424, 10033, 2424 },
-        { 9983, 4303, 9983, 5509 }, { 9683, 4603, 10033, 4603 },  { 9078, 5209, 10033, 5209 },
-        { 3523, 1953, 4244, 1953 }, { 3944, 2253, 3944, 1903 },   { 8728, 1953, 9933, 1953 },
-        { 9028, 2253, 9028, 1903 }, { 3473, 3214, 3473, 4177 },   { 3773, 3514, 3423, 3514 },
-        { 3773, 3877, 3423, 3877 }, { 6186, 1953, 7149, 1953 },   { 6486, 2253, 6486, 1903 },
-        { 6849, 2253, 6849, 1903 }, { 6536, 5259, 6936, 5659 },   { 6936, 5659, 7336, 5659 },
-        { 9683, 3564, 10083, 3964 }, { 10083, 3964, 10483, 3964 },
+        { 2994, 2303, 2994, 5209 }, { 2944, 2303, 4015, 2303 }, { 2944, 5209, 4015, 5209 },
+        { 3944, 1453, 9754, 1453 }, { 3944, 2374, 3944, 1403 }, { 9754, 2374, 9754, 1403 },
+        { 10104, 2003, 10104, 2724 }, { 9199, 2303, 10154, 2303 }, { 9804, 2424, 10154, 2424 },
+        { 10104, 4303, 10104, 5509 }, { 9804, 4603, 10154, 4603 }, { 9199, 5209, 10154, 5209 },
+        { 3644, 1953, 4365, 1953 }, { 4065, 2253, 4065, 1903 }, { 8849, 1953, 10054, 1953 },
+        { 9149, 2253, 9149, 1903 }, { 3594, 3214, 3594, 4177 }, { 3894, 3514, 3544, 3514 },
+        { 3894, 3877, 3544, 3877 }, { 6307, 1953, 7270, 1953 }, { 6607, 2253, 6607, 1903 },
+        { 6970, 2253, 6970, 1903 }, { 6657, 5259, 7057, 5659 }, { 7057, 5659, 7457, 5659 },
+        { 9804, 3564, 10204, 3964 }, { 10204, 3964, 10604, 3964 },
     };
     standard.tips = {
-        { 2, { 2873, 2303 } }, { 3, { 2873, 5209 } }, { 0, { 3823, 1453 } }, { 1, { 9633, 1453 } },
-        { 3, { 9983, 2303 } }, { 2, { 9983, 2424 } }, { 3, { 9983, 4603 } }, { 2, { 9983, 5209 } },
-        { 1, { 3823, 1953 } }, { 0, { 3944, 1953 } }, { 1, { 9028, 1953 } }, { 0, { 9633, 1953 } },
-        { 3, { 3473, 3514 } }, { 2, { 3473, 3877 } }, { 1, { 6486, 1953 } }, { 0, { 6849, 1953 } },
-        { -1, { 6536, 5259 } }, { -1, { 9683, 3564 } },
+        { 2, { 2994, 2303 } }, { 3, { 2994, 5209 } }, { 0, { 3944, 1453 } }, { 1, { 9754, 1453 } },
+        { 3, { 10104, 2303 } }, { 2, { 10104, 2424 } }, { 3, { 10104, 4603 } }, { 2, { 10104, 5209 } },
+        { 1, { 3944, 1953 } }, { 0, { 4065, 1953 } }, { 1, { 9149, 1953 } }, { 0, { 9754, 1953 } },
+        { 3, { 3594, 3514 } }, { 2, { 3594, 3877 } }, { 1, { 6607, 1953 } }, { 0, { 6970, 1953 } },
+        { -1, { 6657, 5259 } }, { -1, { 9804, 3564 } },
     };
     standard.texts = {
-        { "1200", { 2373, 3701 } }, { "2400", { 6478, 1403 } }, { "50", { 10113, 2419 } },
-        { "250", { 10113, 4961 } }, { "50", { 3193, 2008 } },   { "250", { 10013, 2008 } },
-        { "150", { 3093, 3750 } },  { "150", { 6502, 1793 } },  { "6", { 7416, 5714 } },
-        { "6", { 10563, 4019 } },
+        { "1200", { 2494, 3701 } }, { "2400", { 6599, 1403 } }, { "50", { 10234, 2419 } },
+        { "250", { 10234, 4961 } }, { "50", { 3314, 2008 } }, { "250", { 10134, 2008 } },
+        { "150", { 3214, 3750 } }, { "150", { 6623, 1793 } }, { "6", { 7537, 5714 } },
+        { "6", { 10684, 4019 } },
     };
     QTest::newRow("default mesh") << standard;
 
@@ -528,33 +531,33 @@ void TestPdfGenerator::addDrawings()
     twoRods.length = 300;
     twoRods.width = 200;
     twoRods.scale = 3;
-    twoRods.rods = { { 4428, 2142, 4428, 5370 },
-                     { 6849, 2142, 6849, 5370 },
-                     { 3621, 2949, 8463, 2949 },
-                     { 3621, 5370, 8463, 5370 } };
+    twoRods.rods = { { 5235, 2142, 5235, 5370 },
+                     { 7656, 2142, 7656, 5370 },
+                     { 4428, 2949, 9270, 2949 },
+                     { 4428, 5370, 9270, 5370 } };
     twoRods.dimensionLines = {
-        { 2671, 2142, 2671, 5370 }, { 2621, 2142, 4378, 2142 }, { 2621, 5370, 4378, 5370 },
-        { 3621, 1292, 8463, 1292 }, { 3621, 2899, 3621, 1242 }, { 8463, 2899, 8463, 1242 },
-        { 8813, 1842, 8813, 3249 }, { 6899, 2142, 8863, 2142 }, { 8513, 2949, 8863, 2949 },
-        { 8813, 5070, 8813, 5670 }, { 8513, 5370, 8863, 5370 }, { 6899, 5370, 8863, 5370 },
-        { 3321, 1792, 4728, 1792 }, { 4428, 2092, 4428, 1742 }, { 6549, 1792, 8763, 1792 },
-        { 6849, 2092, 6849, 1742 }, { 3271, 2649, 3271, 5670 }, { 3571, 2949, 3221, 2949 },
-        { 3571, 5370, 3221, 5370 }, { 4128, 1792, 7149, 1792 }, { 4428, 2092, 4428, 1742 },
-        { 6849, 2092, 6849, 1742 }, { 4478, 5420, 4878, 5820 }, { 4878, 5820, 5278, 5820 },
-        { 8513, 2999, 8913, 3399 }, { 8913, 3399, 9313, 3399 },
+        { 3478, 2142, 3478, 5370 }, { 3428, 2142, 5185, 2142 }, { 3428, 5370, 5185, 5370 },
+        { 4428, 1292, 9270, 1292 }, { 4428, 2899, 4428, 1242 }, { 9270, 2899, 9270, 1242 },
+        { 9620, 1842, 9620, 3249 }, { 7706, 2142, 9670, 2142 }, { 9320, 2949, 9670, 2949 },
+        { 9620, 5070, 9620, 5670 }, { 9320, 5370, 9670, 5370 }, { 7706, 5370, 9670, 5370 },
+        { 4128, 1792, 5535, 1792 }, { 5235, 2092, 5235, 1742 }, { 7356, 1792, 9570, 1792 },
+        { 7656, 2092, 7656, 1742 }, { 4078, 2649, 4078, 5670 }, { 4378, 2949, 4028, 2949 },
+        { 4378, 5370, 4028, 5370 }, { 4935, 1792, 7956, 1792 }, { 5235, 2092, 5235, 1742 },
+        { 7656, 2092, 7656, 1742 }, { 5285, 5420, 5685, 5820 }, { 5685, 5820, 6085, 5820 },
+        { 9320, 2999, 9720, 3399 }, { 9720, 3399, 10120, 3399 },
     };
     twoRods.tips = {
-        { 2, { 2671, 2142 } }, { 3, { 2671, 5370 } }, { 0, { 3621, 1292 } }, { 1, { 8463, 1292 } },
-        { 3, { 8813, 2142 } }, { 2, { 8813, 2949 } }, { 3, { 8813, 5370 } }, { 2, { 8813, 5370 } },
-        { 1, { 3621, 1792 } }, { 0, { 4428, 1792 } }, { 1, { 6849, 1792 } }, { 0, { 8463, 1792 } },
-        { 3, { 3271, 2949 } }, { 2, { 3271, 5370 } }, { 1, { 4428, 1792 } }, { 0, { 6849, 1792 } },
-        { -1, { 4478, 5420 } }, { -1, { 8513, 2999 } },
+        { 2, { 3478, 2142 } }, { 3, { 3478, 5370 } }, { 0, { 4428, 1292 } }, { 1, { 9270, 1292 } },
+        { 3, { 9620, 2142 } }, { 2, { 9620, 2949 } }, { 3, { 9620, 5370 } }, { 2, { 9620, 5370 } },
+        { 1, { 4428, 1792 } }, { 0, { 5235, 1792 } }, { 1, { 7656, 1792 } }, { 0, { 9270, 1792 } },
+        { 3, { 4078, 2949 } }, { 2, { 4078, 5370 } }, { 1, { 5235, 1792 } }, { 0, { 7656, 1792 } },
+        { -1, { 5285, 5420 } }, { -1, { 9320, 2999 } },
     };
     twoRods.texts = {
-        { "200", { 2296, 3701 } }, { "300", { 5917, 1242 } }, { "50", { 8943, 2601 } },
-        { "0", { 8943, 5425 } },   { "50", { 2991, 1847 } },  { "100", { 8843, 1847 } },
-        { "150", { 2891, 4215 } }, { "150", { 5474, 1632 } }, { "6", { 5358, 5875 } },
-        { "6", { 9393, 3454 } },
+        { "200", { 3103, 3701 } }, { "300", { 6724, 1242 } }, { "50", { 9750, 2601 } },
+        { "0", { 9750, 5425 } }, { "50", { 3798, 1847 } }, { "100", { 9650, 1847 } },
+        { "150", { 3698, 4215 } }, { "150", { 6281, 1632 } }, { "6", { 6165, 5875 } },
+        { "6", { 10200, 3454 } },
     };
     QTest::newRow("two rods each way") << twoRods;
 
@@ -562,33 +565,34 @@ void TestPdfGenerator::addDrawings()
     Drawing longText = standard;
     longText.length = 2400.25;
     longText.rods.clear();
-    for (int x : { 3943, 4307, 4670, 5033, 5396, 5759, 6122, 6486, 6849, 7212, 7575, 7938, 8301,
-                   8664, 9028 })
+    for (int x : { 4065, 4428, 4791, 5154, 5517, 5880, 6243, 6607, 6970, 7333, 7696, 8059, 8422,
+                   8785, 9149 })
         longText.rods << QLine(x, 2303, x, 5209);
     for (int y : { 2424, 2788, 3151, 3514, 3877, 4240, 4603 })
-        longText.rods << QLine(3822, y, 9633, y);
-    longText.dimensionLines[0] = { 2872, 2303, 2872, 5209 };
-    longText.dimensionLines[1] = { 2822, 2303, 3893, 2303 };
-    longText.dimensionLines[2] = { 2822, 5209, 3893, 5209 };
-    longText.dimensionLines[3] = { 3822, 1453, 9633, 1453 };
-    longText.dimensionLines[4] = { 3822, 2374, 3822, 1403 };
-    longText.dimensionLines[12] = { 3522, 1953, 4243, 1953 };
-    longText.dimensionLines[13] = { 3943, 2253, 3943, 1903 };
-    longText.dimensionLines[16] = { 3472, 3214, 3472, 4177 };
-    longText.dimensionLines[17] = { 3772, 3514, 3422, 3514 };
-    longText.dimensionLines[18] = { 3772, 3877, 3422, 3877 };
-    longText.tips[0].point = { 2872, 2303 };
-    longText.tips[1].point = { 2872, 5209 };
-    longText.tips[2].point = { 3822, 1453 };
-    longText.tips[8].point = { 3822, 1953 };
-    longText.tips[9].point = { 3943, 1953 };
-    longText.tips[12].point = { 3472, 3514 };
-    longText.tips[13].point = { 3472, 3877 };
+        longText.rods << QLine(3943, y, 9755, y);
+    longText.dimensionLines = {
+        { 2993, 2303, 2993, 5209 }, { 2943, 2303, 4015, 2303 }, { 2943, 5209, 4015, 5209 },
+        { 3943, 1453, 9755, 1453 }, { 3943, 2374, 3943, 1403 }, { 9755, 2374, 9755, 1403 },
+        { 10105, 2003, 10105, 2724 }, { 9199, 2303, 10155, 2303 }, { 9805, 2424, 10155, 2424 },
+        { 10105, 4303, 10105, 5509 }, { 9805, 4603, 10155, 4603 }, { 9199, 5209, 10155, 5209 },
+        { 3643, 1953, 4365, 1953 }, { 4065, 2253, 4065, 1903 }, { 8849, 1953, 10055, 1953 },
+        { 9149, 2253, 9149, 1903 }, { 3593, 3214, 3593, 4177 }, { 3893, 3514, 3543, 3514 },
+        { 3893, 3877, 3543, 3877 }, { 6307, 1953, 7270, 1953 }, { 6607, 2253, 6607, 1903 },
+        { 6970, 2253, 6970, 1903 }, { 6657, 5259, 7057, 5659 }, { 7057, 5659, 7457, 5659 },
+        { 9805, 3564, 10205, 3964 }, { 10205, 3964, 10605, 3964 },
+    };
+    longText.tips = {
+        { 2, { 2993, 2303 } }, { 3, { 2993, 5209 } }, { 0, { 3943, 1453 } }, { 1, { 9755, 1453 } },
+        { 3, { 10105, 2303 } }, { 2, { 10105, 2424 } }, { 3, { 10105, 4603 } }, { 2, { 10105, 5209 } },
+        { 1, { 3943, 1953 } }, { 0, { 4065, 1953 } }, { 1, { 9149, 1953 } }, { 0, { 9755, 1953 } },
+        { 3, { 3593, 3514 } }, { 2, { 3593, 3877 } }, { 1, { 6607, 1953 } }, { 0, { 6970, 1953 } },
+        { -1, { 6657, 5259 } }, { -1, { 9805, 3564 } },
+    };
     longText.texts = {
-        { "1200", { 2372, 3701 } },   { "2400.25", { 6353, 1403 } }, { "50", { 10113, 2419 } },
-        { "250", { 10113, 4961 } },   { "50", { 3192, 2008 } },      { "250.25", { 10013, 2008 } },
-        { "150", { 3092, 3750 } },    { "150", { 6502, 1793 } },     { "6", { 7416, 5714 } },
-        { "6", { 10563, 4019 } },
+        { "1200", { 2493, 3701 } }, { "2400.25", { 6474, 1403 } }, { "50", { 10235, 2419 } },
+        { "250", { 10235, 4961 } }, { "50", { 3313, 2008 } }, { "250.25", { 10135, 2008 } },
+        { "150", { 3213, 3750 } }, { "150", { 6623, 1793 } }, { "6", { 7537, 5714 } },
+        { "6", { 10685, 4019 } },
     };
     QTest::newRow("seven-character length") << longText;
 }
@@ -705,17 +709,67 @@ void TestPdfGenerator::diameterTextsAndArrowheadsInOrder()
     const PdfPage::Item last = order.at(order.size() - 1);
     QCOMPARE(last.kind, PdfPage::Item::PathItem);
     QVERIFY(page.paths.at(last.index).filled);
-    QCOMPARE(page.paths.at(last.index).points.first(), QPointF(9683, 3564));
+    QCOMPARE(page.paths.at(last.index).points.first(), QPointF(9804, 3564));
     const PdfPage::Item longText = order.at(order.size() - 3);
     QCOMPARE(longText.kind, PdfPage::Item::TextItem);
-    QCOMPARE(page.texts.at(longText.index).start, QPointF(10563, 4019));
+    QCOMPARE(page.texts.at(longText.index).start, QPointF(10684, 4019));
 
     const PdfPage::Item transText = order.at(order.size() - 6);
     QCOMPARE(transText.kind, PdfPage::Item::TextItem);
-    QCOMPARE(page.texts.at(transText.index).start, QPointF(7416, 5714));
+    QCOMPARE(page.texts.at(transText.index).start, QPointF(7537, 5714));
     const PdfPage::Item transFill = order.at(order.size() - 7);
     QCOMPARE(transFill.kind, PdfPage::Item::PathItem);
-    QCOMPARE(page.paths.at(transFill.index).points.first(), QPointF(6536, 5259));
+    QCOMPARE(page.paths.at(transFill.index).points.first(), QPointF(6657, 5259));
+}
+
+// From the default mesh, two transverse rods and a first longitudinal
+// overhang of 2250 (the second becomes 0): the rods span the same length, and
+// the whole dimensioned drawing stays within the frame.
+void TestPdfGenerator::longOverhangInsideFrame()
+{
+    Mesh mesh;
+    while (mesh.rodsTrans().size() > 2)
+        mesh.removeLastTrans();
+    QVERIFY(mesh.setOverhangLong1(2250));
+    QCOMPARE(mesh.overhangLong2(), 0.0);
+    const QString fileName = dir.filePath("long-overhang.pdf");
+    QVERIFY(generator->savePdf(&mesh, fileName));
+    PdfPage page;
+    QVERIFY(page.load(fileName));
+
+    const QRectF frame(0, 0, 13699, 9583);
+    // Frame, title block, rods, dimension lines, arrowheads outlined and filled.
+    QCOMPARE(page.paths.size(), 4 + 14 + 9 + 26 + 2 * 18);
+    for (const PdfPage::Path &path : qAsConst(page.paths)) {
+        for (const QPointF &point : path.points)
+            QVERIFY2(frame.contains(point), qPrintable(QString("path through (%1, %2)")
+                                                       .arg(point.x()).arg(point.y())));
+    }
+    QCOMPARE(page.texts.size(), 39);
+    QCOMPARE(page.texts.at(29 + 4).text, QString("2250"));
+    for (const PdfPage::Text &text : qAsConst(page.texts))
+        QVERIFY2(frame.contains(text.start), qPrintable(text.text));
+    QCOMPARE(toLine(page.lines(20, Black).value(14 + 2)), QLine(3944, 2424, 9754, 2424));
+
+    // Each word as poppler lays it out, in points from the top left corner.
+    const QString words = run("pdftotext", { "-bbox", fileName, "-" });
+    const QRegularExpression pageSize("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"");
+    const double pageHeight = pageSize.match(words).captured(2).toDouble();
+    QVERIFY(pageHeight > 0);
+    const QRectF mapped = page.pageMatrix.mapRect(frame);
+    const QRectF framePoints(mapped.left() - 0.01, pageHeight - mapped.bottom() - 0.01,
+                             mapped.width() + 0.02, mapped.height() + 0.02);
+    const QRegularExpression word("<word xMin=\"(-?[\\d.]+)\" yMin=\"(-?[\\d.]+)\" "
+                                  "xMax=\"(-?[\\d.]+)\" yMax=\"(-?[\\d.]+)\">([^<]*)</word>");
+    int count = 0;
+    for (auto it = word.globalMatch(words); it.hasNext(); ++count) {
+        const QRegularExpressionMatch m = it.next();
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        QVERIFY2(framePoints.contains(box), qPrintable(m.captured(5)));
+    }
+    QVERIFY2(words.contains(">2250</word>"), qPrintable(words));
+    QVERIFY(count > 39);
 }
 
 // A sheet depends on its mesh only, not on the sheets written before it.

@@ -30,6 +30,8 @@ private slots:
     void handle();
     void sameValueAsksNoLimits();
     void handlerOwnsLimits();
+    void thinCutRefused_data();
+    void thinCutRefused();
     void clampLongOverhang_data();
     void clampLongOverhang();
     void randomWalk_data();
@@ -111,8 +113,8 @@ void TestValueHandler::handle_data()
             << "[3000x1200] [150x150] [50x850] [50x250] [3x3] [7x15] [1x1] [2.16]";
     QTest::newRow("thick to thin, shorter length refused")
             << "setLength 6000; setSpacingTrans 3000; setOverhangLong1 2950"
-            << int(IdDiameterLong) << 3.0 << ValueChanged
-            << "[6000x1200] [150x3000] [2950x50] [50x250] [3x3] [7x2] [1x1] [2.46]";
+            << int(IdDiameterLong) << 3.0 << OutOfTheScope
+            << "[6000x1200] [150x3000] [2950x50] [50x250] [6x6] [7x2] [1x1] [9.86]";
 
     QTest::newRow("count 20 adds one rod") << "" << int(IdCountLong) << 20.0 << ValueChanged
             << "[2400x1200] [150x150] [50x250] [50x100] [6x6] [8x15] [1x1] [8.26]";
@@ -174,6 +176,58 @@ void TestValueHandler::handlerOwnsLimits()
         QCOMPARE(handler.handle(IdSpacingLong, 175), OutOfTheScope);
     }
     QVERIFY(watch.isNull());
+}
+
+// The mesh line, and every spacing, overhang and rod to the last bit.
+static QString exactState(const Mesh &mesh)
+{
+    const auto exact = [](double x) { return QString::number(x, 'g', 17); };
+    QStringList parts = { mesh.toString(), exact(mesh.spacingLong()), exact(mesh.spacingTrans()),
+                          exact(mesh.overhangLong1()), exact(mesh.overhangLong2()),
+                          exact(mesh.overhangTrans1()), exact(mesh.overhangTrans2()) };
+    for (const QVector<Rod> *rods : { &mesh.rodsLong(), &mesh.rodsTrans() }) {
+        parts << "|";
+        for (const Rod &rod : *rods)
+            parts << exact(rod.diameter()) + "/" + exact(rod.length()) + "/" + exact(rod.density());
+    }
+    return parts.join(' ');
+}
+
+void TestValueHandler::thinCutRefused_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("length 6000 keeps three rods spaced 2960") << "setLength 6000; setSpacingTrans 2960"
+            << int(IdDiameterLong) << 4.0;
+    QTest::newRow("width 1500 keeps two rods and overhang 1350")
+            << "setWidth 1500; removeLastLong*5; setOverhangTrans2 1350" << int(IdDiameterTrans) << 3.5;
+    // The length is cut first, dropping rods; the width then cannot be.
+    QTest::newRow("length cut taken, width cut refused")
+            << "setLength 6000; setSpacingTrans 300; setWidth 1500; removeLastLong*5; setOverhangTrans2 1350"
+            << int(IdDiameterLong) << 2.4;
+    QTest::newRow("length cut taken, width cut refused, transverse")
+            << "setLength 6000; setSpacingTrans 300; setWidth 1500; removeLastLong*5; setOverhangTrans2 1350"
+            << int(IdDiameterTrans) << 4.9;
+}
+
+// A thick mesh that cannot be cut to 3000 x 1200 does not become thin, and
+// keeps everything it had.
+void TestValueHandler::thinCutRefused()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, id);
+    QFETCH(double, value);
+
+    Mesh mesh;
+    runSteps(mesh, steps);
+    const QString before = exactState(mesh);
+    const auto limits = QSharedPointer<ZelvraLimitations>::create(&mesh);
+    ValueHandler handler(&mesh, limits);
+    QVERIFY(!limits->isThin());
+    QCOMPARE(handler.handle(Id_length(id), value), OutOfTheScope);
+    QCOMPARE(exactState(mesh), before);
 }
 
 void TestValueHandler::clampLongOverhang_data()
@@ -316,6 +370,9 @@ void TestValueHandler::randomWalk()
             QFAIL(qPrintable(step() + broken));
         if (!diametersAllowed(mesh, *limits))
             QFAIL(qPrintable(step() + "diameters not allowed"));
+        if (limits->isThin()
+            && (mesh.rodsLong().first().length() > 3000 || mesh.rodsTrans().first().length() > 1200))
+            QFAIL(qPrintable(step() + "thin mesh beyond 3000 x 1200"));
         thinCalls += limits->isThin();
     }
     // The walk must wander through thin and thick meshes alike.
