@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDoubleValidator>
+#include <QFocusEvent>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -59,8 +60,8 @@ Painter::~Painter()
 void Painter::setScene(QGraphicsScene *scene)
 {
     this->scene = scene;
-    // Sees every mouse press of the program, to tell when an editor is left
-    // by a click outside the preview.
+    // Sees every mouse press and focus change of the program, to tell when
+    // the user enters and leaves an editor.
     qApp->installEventFilter(this);
 }
 
@@ -158,7 +159,11 @@ void Painter::createEditors()
         edit->setFixedSize(int(editorWidth), int(editorHeight));
         edit->setMaxLength(4);
         editors.insert(id, EditorPair{edit, nullptr});
-        connect(edit, &QLineEdit::editingFinished, mapper, qOverload<>(&QSignalMapper::map));
+        // An editor reports when Enter or Return finishes it and when the user
+        // leaves it (eventFilter). Its editingFinished is not used: once it has
+        // been emitted, a line edit stays silent on focus-out until its text is
+        // set or typed again, and a redraw inside the report sets it too early.
+        connect(edit, &QLineEdit::returnPressed, mapper, qOverload<>(&QSignalMapper::map));
         mapper->setMapping(edit, static_cast<QWidget *>(edit));
     }
 }
@@ -214,7 +219,30 @@ bool Painter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
         return leaveEditorForPress(static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event));
+    if (event->type() == QEvent::FocusOut && isEditor(watched))
+        reportLeftEditor(watched, static_cast<QFocusEvent *>(event)->reason());
     return QObject::eventFilter(watched, event);
+}
+
+bool Painter::isEditor(const QObject *object) const
+{
+    for (const EditorPair &pair : qAsConst(editors)) {
+        if (pair.edit == object)
+            return true;
+    }
+    return false;
+}
+
+// The user leaves an editor by Tab, by a click or by a shortcut; a window
+// that turns inactive, for a message box say, or a popup only borrows the
+// focus. A text that the validator does not accept reports nothing.
+void Painter::reportLeftEditor(QObject *watched, Qt::FocusReason reason)
+{
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    QLineEdit *edit = static_cast<QLineEdit *>(watched);
+    if (!edit->signalsBlocked() && edit->hasAcceptableInput())
+        mapper->map(edit);
 }
 
 QLineEdit *Painter::editorOf(const QGraphicsItem *item) const

@@ -50,6 +50,8 @@ protected:
 
 private:
     bool leaveEditorForPress(QWidget *pressed, const QMouseEvent *event);
+    void reportLeftEditor(QObject *watched, Qt::FocusReason reason);
+    bool isEditor(const QObject *object) const;
     QLineEdit *editorOf(const QGraphicsItem *item) const;
     QLineEdit *editorAt(const QPointF &at, const QTransform &transform) const;
     void restoreFocus();

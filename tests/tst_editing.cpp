@@ -2,7 +2,10 @@
 // as a user makes them.
 #include "windowuser.h"
 
+#include <QGraphicsPixmapItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QScrollBar>
 #include <QRandomGenerator>
 
 namespace {
@@ -15,6 +18,64 @@ QStringList requestLines(const QStringList &lines)
             requests << line;
     }
     return requests;
+}
+
+// What is wrong with a logged mesh line, or nothing.
+QString brokenMeshLine(const QString &line)
+{
+    static const QRegularExpression pattern(
+        "^\\[([\\d.]+)x([\\d.]+)\\] \\[([\\d.]+)x([\\d.]+)\\] \\[([-\\d.e]+)x([-\\d.e]+)\\] "
+        "\\[([-\\d.e]+)x([-\\d.e]+)\\] \\[([\\d.]+)x([\\d.]+)\\] \\[(\\d+)x(\\d+)\\] \\[[01]x[01]\\] \\[[\\d.]+\\]$");
+    const QRegularExpressionMatch m = pattern.match(line);
+    if (!m.hasMatch())
+        return "malformed";
+    QVector<double> v;
+    for (int i = 1; i <= 12; ++i)
+        v << m.captured(i).toDouble();
+    const double length = v[0], width = v[1], spacingLong = v[2], spacingTrans = v[3];
+    const int nL = int(v[10]), nT = int(v[11]);
+    if (nL < 2 || nT < 2)
+        return "fewer than two rods";
+    for (int i = 4; i < 8; ++i) {
+        if (v[i] < 0)
+            return "negative overhang";
+    }
+    // The line rounds to six digits.
+    if (qAbs(v[4] + (nT - 1) * spacingTrans + v[5] - length) > 0.01 * (nT + 1))
+        return "longitudinal overhangs do not add up";
+    if (qAbs(v[6] + (nL - 1) * spacingLong + v[7] - width) > 0.01 * (nL + 1))
+        return "transverse overhangs do not add up";
+    const bool thin = v[8] >= 2.4 && v[8] <= 4.9 && v[9] >= 2.4 && v[9] <= 4.9;
+    if (thin && (length > 3000 || width > 1200))
+        return "thin mesh beyond 3000 x 1200";
+    return {};
+}
+
+// A text for the editor of this id: mostly values the limits take, some
+// that they or the mesh refuse, and some that the validator does not accept.
+QString typedValue(QRandomGenerator &random, int id)
+{
+    const QLocale locale;
+    const int kind = random.bounded(10);
+    if (kind == 0)
+        return id == IdOverhangLong1 || id == IdOverhangTrans1 ? QString() : "0";
+    if (kind == 1)
+        return QString::number(random.bounded(1, 10000));
+    switch (id) {
+    case IdLength:
+        return QString::number(random.bounded(900, 6200));
+    case IdWidth:
+        return QString::number(random.bounded(350, 2500));
+    case IdSpacingLong:
+        return QString::number(QList<int>{100, 150, 200, 300, 175}.at(random.bounded(5)));
+    case IdSpacingTrans:
+        return QString::number(random.bounded(20, 700));
+    case IdDiameterLong:
+    case IdDiameterTrans:
+        return locale.toString(QList<double>{5, 6, 8, 10, 3, 4.5, 2.4, 4.9, 12}.at(random.bounded(9)));
+    default:
+        return QString::number(random.bounded(0, 400));
+    }
 }
 
 } // namespace
@@ -31,7 +92,13 @@ private slots:
     void refusedTabThenTypedCount();
     void secondEditorReportsWhenLeft_data();
     void secondEditorReportsWhenLeft();
+    void clickedEditorKeepsFocus_data();
     void clickedEditorKeepsFocus();
+    void commaEditedInPlace();
+    void defaultSizeShowsEverything();
+    void smallWindowScrollsToEverything();
+    void randomUser_data();
+    void randomUser();
 
 private:
     void addWindowManagerRows();
@@ -147,22 +214,276 @@ void TestEditing::secondEditorReportsWhenLeft()
     QVERIFY(user.boxes.isEmpty());
 }
 
-// The editor clicked into while another one reports takes the keys.
+void TestEditing::clickedEditorKeepsFocus_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("secondValue");
+
+    // The new width moves the overhang editor by three units; the new length
+    // halves the scale and takes the diameter editor far from the click.
+    QTest::newRow("editor moved a little") << int(IdWidth) << "1500" << int(IdOverhangLong1) << "20";
+    QTest::newRow("editor moved away") << int(IdLength) << "4800" << int(IdDiameterLong) << "8";
+}
+
+// The editor clicked into while another one reports takes the keys, even
+// where the report's redraw has moved it from under the pointer.
 void TestEditing::clickedEditorKeepsFocus()
 {
+    QFETCH(int, first);
+    QFETCH(QString, value);
+    QFETCH(int, second);
+    QFETCH(QString, secondValue);
+
     WindowUser user;
-    user.clickEditor(IdWidth);
-    user.selectAllAndType("1500");
-    user.clickEditor(IdOverhangLong1);
-    QCOMPARE(user.focusedEditor(), int(IdOverhangLong1));
-    QCOMPARE(user.editor(IdWidth)->text(), QString("1500"));
-    user.selectAllAndType("20");
+    user.clickEditor(first);
+    user.selectAllAndType(value);
+    user.clickEditor(second);
+    QCOMPARE(user.focusedEditor(), second);
+    QCOMPARE(user.editor(first)->text(), value);
+    user.selectAllAndType(secondValue);
     user.key(Qt::Key_Return);
-    QCOMPARE(requestLines(user.log()), QStringList({"Update value signal, id: 1 value: 1500",
-                                                    "Update value signal, id: 4 value: 20"}));
-    QCOMPARE(user.editor(IdOverhangLong1)->text(), QString("20"));
+    QCOMPARE(requestLines(user.log()), QStringList({
+        QString("Update value signal, id: %1 value: %2").arg(first).arg(value),
+        QString("Update value signal, id: %1 value: %2").arg(second).arg(secondValue)}));
+    QCOMPARE(user.editor(second)->text(), secondValue);
     // Enter gives up the focus.
     QCOMPARE(user.focusedEditor(), -1);
+}
+
+// In the Polish locale the diameter shows 4,5, and changing its last digit
+// in place reports 4.8.
+void TestEditing::commaEditedInPlace()
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    WindowUser user;
+    user.clickEditor(IdDiameterTrans);
+    user.selectAllAndType("4,5");
+    user.key(Qt::Key_Return);
+    QCOMPARE(user.editor(IdDiameterLong)->text(), QString("4,5"));
+    QCOMPARE(user.editor(IdLength)->text(), QString("2400"));
+
+    user.clickEditor(IdDiameterLong);
+    user.key(Qt::Key_End);
+    user.key(Qt::Key_Backspace);
+    user.type("8");
+    user.key(Qt::Key_Return);
+    QCOMPARE(user.log().mid(3), QStringList({
+        "Update value signal, id: 9 value: 4.5", "Handler status: ValueChanged",
+        "[2400x1200] [150x150] [50x250] [50x250] [4.5x4.5] [7x15] [1x1] [4.35]",
+        "Painter scale updated",
+        "Update value signal, id: 8 value: 4.8", "Handler status: ValueChanged",
+        "[2400x1200] [150x150] [50x250] [50x250] [4.8x4.8] [7x15] [1x1] [4.95]",
+        "Painter scale updated"}));
+    QCOMPARE(user.editor(IdDiameterTrans)->text(), QString("4,8"));
+}
+
+namespace {
+
+QRectF visibleArea(const QGraphicsView *view)
+{
+    return view->mapToScene(view->viewport()->rect()).boundingRect();
+}
+
+// The editors, the weight text and the logo: the items a redraw keeps or
+// that stand furthest out.
+QList<QGraphicsItem *> outerItems(const QGraphicsScene *scene)
+{
+    QList<QGraphicsItem *> list;
+    for (QGraphicsItem *item : scene->items()) {
+        if (item->type() == QGraphicsProxyWidget::Type || item->type() == QGraphicsTextItem::Type
+                || item->type() == QGraphicsPixmapItem::Type)
+            list << item;
+    }
+    return list;
+}
+
+} // namespace
+
+void TestEditing::defaultSizeShowsEverything()
+{
+    WindowUser user;
+    QCOMPARE(user.window->size(), QSize(1200, 800));
+    QVERIFY(!user.view->horizontalScrollBar()->isVisible());
+    QVERIFY(!user.view->verticalScrollBar()->isVisible());
+    const QRectF visible = visibleArea(user.view);
+    QVERIFY(visible.contains(user.view->scene()->itemsBoundingRect()));
+    // Centred, as the preview always stood, within a few units.
+    const QPointF centre = visible.center();
+    QVERIFY2(qAbs(centre.y() - 128.93) < 2 && qAbs(centre.x() - 315.07) < 10,
+             qPrintable(QString("%1, %2").arg(centre.x()).arg(centre.y())));
+}
+
+void TestEditing::smallWindowScrollsToEverything()
+{
+    WindowUser user;
+    user.window->resize(800, 600);
+    QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    QVERIFY(user.view->horizontalScrollBar()->isVisible());
+    const QList<QGraphicsItem *> items = outerItems(user.view->scene());
+    QCOMPARE(items.size(), 12);
+    for (QGraphicsItem *item : items) {
+        if (item->type() == QGraphicsPixmapItem::Type)
+            continue; // wider than the view
+        user.view->ensureVisible(item, 0, 0);
+        QVERIFY2(visibleArea(user.view).contains(item->sceneBoundingRect()),
+                 qPrintable(QString("type %1 at %2, %3").arg(item->type())
+                            .arg(item->scenePos().x()).arg(item->scenePos().y())));
+    }
+    // The scroll bars reach both ends of the drawing.
+    user.view->horizontalScrollBar()->setValue(user.view->horizontalScrollBar()->minimum());
+    user.view->verticalScrollBar()->setValue(user.view->verticalScrollBar()->minimum());
+    const QRectF bounds = user.view->scene()->itemsBoundingRect();
+    QVERIFY(visibleArea(user.view).left() <= bounds.left());
+    QVERIFY(visibleArea(user.view).top() <= bounds.top());
+    user.view->horizontalScrollBar()->setValue(user.view->horizontalScrollBar()->maximum());
+    user.view->verticalScrollBar()->setValue(user.view->verticalScrollBar()->maximum());
+    QVERIFY(visibleArea(user.view).right() >= bounds.right());
+    QVERIFY(visibleArea(user.view).bottom() >= bounds.bottom());
+
+    // An editor scrolled into sight takes a click.
+    user.clickEditor(IdDiameterTrans);
+    QCOMPARE(user.focusedEditor(), int(IdDiameterTrans));
+}
+
+void TestEditing::randomUser_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("polish");
+    QTest::newRow("seed 11, C") << 11u << false;
+    QTest::newRow("seed 20261216, Polish") << 20261216u << true;
+}
+
+// Clicks, keys, typed values and counts at random. After every input the
+// logged meshes are sound, and each editor that the input left has reported
+// its text exactly once, before anything else the input did.
+void TestEditing::randomUser()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    QRandomGenerator random(seed);
+    WindowUser user;
+    user.windowManager = true;
+    user.escapeCloses = [&] {
+        user.windowManager = random.bounded(2);
+        return random.bounded(4) == 0;
+    };
+    const QStringList buttons = {"button_horizontal_up", "button_horizontal_down",
+                                 "button_veritical_left", "button_veritical_right"};
+    const QStringList counts = {"spinBoxHorizontalRods", "spinBoxVeriticalRods"};
+
+    int reports = 0;
+    QStringList history; // the last inputs, for the failure message
+    for (int input = 0; input < 1500; ++input) {
+        const int focused = user.focusedEditor();
+        const bool keysToEditor = focused >= 0 && user.window->isActiveWindow()
+                && user.window->focusWidget() == user.view;
+        QString focusedText = focused >= 0 ? user.editor(focused)->text() : QString();
+        const bool acceptable = focused >= 0 && user.editor(focused)->hasAcceptableInput();
+        const int before = user.log().size();
+        const QString state = QString("window %1, focus on %2")
+                .arg(user.window->isActiveWindow() ? "active" : "inactive")
+                .arg(user.window->focusWidget() ? user.window->focusWidget()->metaObject()->className() : "none");
+
+        bool leaves = false;
+        QString action;
+        switch (random.bounded(12)) {
+        case 0:
+        case 1:
+        case 2: {
+            const int id = random.bounded(10);
+            const QLineEdit *hit = user.editorUnder(id);
+            action = QString("click editor %1").arg(id);
+            leaves = focused >= 0 && hit != user.editor(focused);
+            user.clickEditor(id);
+            break;
+        }
+        case 3:
+        case 4:
+            action = "type";
+            if (focused >= 0 || user.window->focusWidget() != user.view)
+                user.selectAllAndType(typedValue(random, qMax(focused, 0)));
+            break;
+        case 5:
+            action = "Enter";
+            leaves = keysToEditor;
+            user.key(Qt::Key_Return);
+            break;
+        case 6:
+            action = "Tab";
+            leaves = keysToEditor;
+            user.key(random.bounded(3) ? Qt::Key_Tab : Qt::Key_Backtab);
+            break;
+        case 7:
+            action = "Escape";
+            user.key(Qt::Key_Escape);
+            break;
+        case 8: {
+            action = "arrow";
+            leaves = focused >= 0;
+            user.click(user.child<QPushButton>(buttons.at(random.bounded(4))));
+            break;
+        }
+        case 9: {
+            action = "count";
+            leaves = focused >= 0;
+            user.click(user.child<QSpinBox>(counts.at(random.bounded(2))));
+            user.selectAllAndType(QString::number(random.bounded(2, 30)));
+            if (random.bounded(2))
+                user.key(Qt::Key_Return);
+            break;
+        }
+        case 10:
+            action = "click beside";
+            leaves = focused >= 0;
+            if (random.bounded(2))
+                user.click(user.child<QLabel>("labelAboutMe"));
+            else
+                user.clickAt(user.view->viewport(), {3, 3});
+            break;
+        case 11:
+            action = "limits";
+            leaves = focused >= 0;
+            user.click(user.child<QPushButton>("pushButtonLimitations"));
+            break;
+        }
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        const QStringList lines = user.log().mid(before);
+        const auto where = [&] {
+            return QString("input %1 (%2, editor %3 \"%4\", %5): %6\nafter %7")
+                    .arg(input).arg(action).arg(focused).arg(focusedText).arg(state)
+                    .arg(lines.join(" | ")).arg(history.join("\n  "));
+        };
+        QStringList editorReports;
+        for (const QString &line : lines) {
+            if (line.startsWith("Update value signal, id: ") && line.section(' ', 4, 4).toInt() < 10)
+                editorReports << line;
+            else if (line.startsWith('['))
+                QVERIFY2(brokenMeshLine(line).isEmpty(), qPrintable(where() + ": " + brokenMeshLine(line)));
+        }
+        if (leaves && acceptable) {
+            const QString expected = QString("Update value signal, id: %1 value: %2")
+                    .arg(focused).arg(QString::number(QLocale().toDouble(focusedText), 'g', 6));
+            QVERIFY2(editorReports == QStringList{expected}, qPrintable(where()));
+            QVERIFY2(lines.first() == expected, qPrintable(where()));
+            ++reports;
+        } else {
+            QVERIFY2(editorReports.isEmpty(), qPrintable(where()));
+        }
+        for (int id = 0; id < 10; ++id)
+            QVERIFY2(user.editor(id) && !user.editor(id)->signalsBlocked(), qPrintable(where()));
+        history << action + ", " + state + ": " + lines.join(" | ");
+        if (history.size() > 5)
+            history.removeFirst();
+    }
+    // The inputs reach the roads that matter.
+    QVERIFY2(reports > 200, qPrintable(QString::number(reports)));
+    QVERIFY2(user.boxes.size() > 50, qPrintable(QString::number(user.boxes.size())));
 }
 
 QTEST_MAIN(TestEditing)

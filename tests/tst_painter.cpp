@@ -316,6 +316,7 @@ private slots:
     void editorTextsInLocale_data();
     void editorTextsInLocale();
     void reportingEditorStaysBlocked();
+    void redrawKeepsFocusQuiet();
     void slotWithForeignWidgets();
     void viewPicture();
 
@@ -949,6 +950,35 @@ void TestPainter::reportingEditorStaysBlocked()
     p.redraw();
     QCOMPARE(width->text(), QString("1200"));
     QVERIFY(!width->signalsBlocked());
+}
+
+// A redraw takes every editor off the scene and puts it back: none reports
+// from inside it, the focused one keeps the focus with the mesh's value, and
+// one that has just reported gives the focus up.
+void TestPainter::redrawKeepsFocusQuiet()
+{
+    Preview p;
+    QVERIFY(p.drawnAndShown());
+    QSignalSpy spy(&p.painter, &Painter::signalUpdateValue);
+    QLineEdit *spacing = p.editor(IdSpacingTrans);
+    spacing->setFocus();
+    QTRY_VERIFY(spacing->hasFocus());
+    QTest::keyClicks(spacing, "5");
+
+    p.redraw();
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(spacing->hasFocus());
+    QCOMPARE(spacing->text(), QString("150"));
+    QTest::keyClick(spacing, Qt::Key_Backspace);
+    QCOMPARE(spacing->text(), QString("15"));
+
+    QTest::keyClick(spacing, Qt::Key_Return);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toDouble(), 15.0);
+    p.redraw();
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(!spacing->hasFocus());
+    QVERIFY(!spacing->signalsBlocked());
 }
 
 void TestPainter::slotWithForeignWidgets()

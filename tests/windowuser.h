@@ -80,6 +80,18 @@ public:
         return -1;
     }
 
+    // The editor that a click on the middle of this one reaches: lines and
+    // arrowheads let it through, another editor on top does not.
+    QLineEdit *editorUnder(int id) const
+    {
+        const QPointF at = editor(id)->graphicsProxyWidget()->sceneBoundingRect().center();
+        for (QGraphicsItem *item : view->scene()->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+            if (auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
+                return qobject_cast<QLineEdit *>(proxy->widget());
+        }
+        return nullptr;
+    }
+
     template <typename T>
     T *child(const QString &name) const { return window->findChild<T *>(name); }
 
@@ -104,15 +116,19 @@ public:
         clickAt(view->viewport(), at);
     }
 
+    // Keys reach only an active window; the others are typed into nothing.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
+        if (window->isActiveWindow())
+            QTest::keyClick(window->windowHandle(), key, modifiers);
     }
 
     void type(const QString &text)
     {
-        for (const QChar c : text)
-            QTest::keyClick(window->windowHandle(), c.toLatin1());
+        for (const QChar c : text) {
+            if (window->isActiveWindow())
+                QTest::keyClick(window->windowHandle(), c.toLatin1());
+        }
     }
 
     void selectAllAndType(const QString &text)
