@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalMapper>
+#include <QWindow>
 
 Painter::Painter(Mesh *mesh)
     : QObject(nullptr),
@@ -31,7 +32,10 @@ Painter::Painter(Mesh *mesh)
       mapper(nullptr),
       logo(nullptr),
       logoItem(nullptr),
-      focusedEditor(nullptr)
+      focusedEditor(nullptr),
+      pressedEditor(nullptr),
+      focusedAtPress(nullptr),
+      pressNoted(false)
 {
     rodPen.setWidth(2);
     dimPen.setWidth(1);
@@ -61,7 +65,7 @@ void Painter::setScene(QGraphicsScene *scene)
 {
     this->scene = scene;
     // Sees every mouse press and focus change of the program, to tell when
-    // the user enters and leaves an editor.
+    // the user leaves an editor.
     qApp->installEventFilter(this);
 }
 
@@ -160,9 +164,10 @@ void Painter::createEditors()
         edit->setMaxLength(4);
         editors.insert(id, EditorPair{edit, nullptr});
         // An editor reports when Enter or Return finishes it and when the user
-        // leaves it (eventFilter). Its editingFinished is not used: once it has
-        // been emitted, a line edit stays silent on focus-out until its text is
-        // set or typed again, and a redraw inside the report sets it too early.
+        // leaves it (reportLeftEditor). Its editingFinished is not used: once
+        // it has been emitted, a line edit stays silent on focus-out until its
+        // text is set or typed again, and a redraw inside the report sets it
+        // too early.
         connect(edit, &QLineEdit::returnPressed, mapper, qOverload<>(&QSignalMapper::map));
         mapper->setMapping(edit, static_cast<QWidget *>(edit));
     }
@@ -217,30 +222,23 @@ void Painter::restoreFocus()
 
 bool Painter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
+        notePress(static_cast<QWindow *>(watched), static_cast<QMouseEvent *>(event));
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
         return leaveEditorForPress(static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event));
-    if (event->type() == QEvent::FocusOut && isEditor(watched))
-        reportLeftEditor(watched, static_cast<QFocusEvent *>(event)->reason());
+    if (event->type() == QEvent::FocusOut && watched->isWidgetType())
+        reportLeftEditor(qobject_cast<QLineEdit *>(watched), static_cast<QFocusEvent *>(event)->reason());
     return QObject::eventFilter(watched, event);
-}
-
-bool Painter::isEditor(const QObject *object) const
-{
-    for (const EditorPair &pair : qAsConst(editors)) {
-        if (pair.edit == object)
-            return true;
-    }
-    return false;
 }
 
 // The user leaves an editor by Tab, by a click or by a shortcut; a window
 // that turns inactive, for a message box say, or a popup only borrows the
 // focus. A text that the validator does not accept reports nothing.
-void Painter::reportLeftEditor(QObject *watched, Qt::FocusReason reason)
+void Painter::reportLeftEditor(QLineEdit *edit, Qt::FocusReason reason)
 {
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!edit || !editorOf(edit->graphicsProxyWidget())
+            || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    QLineEdit *edit = static_cast<QLineEdit *>(watched);
     if (!edit->signalsBlocked() && edit->hasAcceptableInput())
         mapper->map(edit);
 }
@@ -265,6 +263,25 @@ QLineEdit *Painter::editorAt(const QPointF &at, const QTransform &transform) con
     return nullptr;
 }
 
+// A press reaches the window before any widget: the editor under the
+// pointer then is the one the user means, even if what the press sets off
+// first (a count box that finishes, an editor that reports) redraws the
+// preview and moves it.
+void Painter::notePress(const QWindow *window, const QMouseEvent *event)
+{
+    pressedEditor = nullptr;
+    pressNoted = false;
+    for (QGraphicsView *view : scene ? scene->views() : QList<QGraphicsView *>()) {
+        if (view->window()->windowHandle() != window)
+            continue;
+        pressNoted = true;
+        focusedAtPress = editorOf(scene->focusItem());
+        const QPoint at = view->viewport()->mapFrom(view->window(), event->pos());
+        if (view->viewport()->rect().contains(at))
+            pressedEditor = editorAt(view->mapToScene(at), view->transform());
+    }
+}
+
 // A press anywhere in the preview's window but on the focused editor leaves
 // that editor, and it reports before the press acts: before a button or a
 // count box reacts, and before a clicked editor takes the focus, which it
@@ -273,32 +290,55 @@ QLineEdit *Painter::editorAt(const QPointF &at, const QTransform &transform) con
 // press has been used up.
 bool Painter::leaveEditorForPress(QWidget *pressed, const QMouseEvent *event)
 {
+    QLineEdit *target = pressedEditor;
+    pressedEditor = nullptr;
+    // A press into the view gives the focus back to the editor that had it
+    // when the view lost it; the user is not leaving that editor now.
+    const bool restored = pressNoted && editorOf(scene ? scene->focusItem() : nullptr) != focusedAtPress;
+    pressNoted = false;
     if (!scene)
         return false;
     QLineEdit *focused = editorOf(scene->focusItem());
-    if (!focused || focused->signalsBlocked())
+    if (focused && focused->signalsBlocked())
         return false;
+    if (focused && restored) {
+        focused->blockSignals(true);
+        scene->setFocusItem(nullptr, Qt::MouseFocusReason);
+        focused->blockSignals(false);
+        focused = nullptr;
+    }
     for (QGraphicsView *view : scene->views()) {
         if (pressed->window() != view->window())
             continue;
         if (pressed != view->viewport()) {
-            if (!view->viewport()->isAncestorOf(pressed))
-                scene->setFocusItem(nullptr, Qt::MouseFocusReason);
+            if (focused && !view->viewport()->isAncestorOf(pressed))
+                leave(focused);
             return false;
         }
-        QLineEdit *target = editorAt(view->mapToScene(event->pos()), view->transform());
-        if (target == focused)
-            return false;
-        scene->setFocusItem(nullptr, Qt::MouseFocusReason);
-        // The redraw after the report may have moved the clicked editor, or
-        // the view under it.
+        if (!target)
+            target = editorAt(view->mapToScene(event->pos()), view->transform());
+        if (focused && target != focused)
+            leave(focused);
+        // A redraw since the press reached the window may have moved the
+        // clicked editor, or the view under it.
         if (target && editorAt(view->mapToScene(event->pos()), view->transform()) != target) {
-            target->graphicsProxyWidget()->setFocus(Qt::MouseFocusReason);
+            target->setFocus(Qt::MouseFocusReason);
             return true;
         }
         return false;
     }
     return false;
+}
+
+// Takes the focus from the editor and reports it. The report does not wait
+// for a focus-out: in a window that is not active the scene only keeps the
+// editor to give it the focus back later, and the editor hears nothing.
+void Painter::leave(QLineEdit *edit)
+{
+    edit->blockSignals(true);
+    scene->setFocusItem(nullptr, Qt::MouseFocusReason);
+    edit->blockSignals(false);
+    reportLeftEditor(edit, Qt::MouseFocusReason);
 }
 
 void Painter::slot_valueChanged(QWidget *widget)

@@ -22,6 +22,7 @@ class QPointF;
 class QSignalMapper;
 class QTransform;
 class QValidator;
+class QWindow;
 
 // Draws the mesh preview on a scene and reports the edits made in its ten
 // in-scene value editors.
@@ -49,9 +50,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void notePress(const QWindow *window, const QMouseEvent *event);
     bool leaveEditorForPress(QWidget *pressed, const QMouseEvent *event);
-    void reportLeftEditor(QObject *watched, Qt::FocusReason reason);
-    bool isEditor(const QObject *object) const;
+    void leave(QLineEdit *edit);
+    void reportLeftEditor(QLineEdit *edit, Qt::FocusReason reason);
     QLineEdit *editorOf(const QGraphicsItem *item) const;
     QLineEdit *editorAt(const QPointF &at, const QTransform &transform) const;
     void restoreFocus();
@@ -102,6 +104,11 @@ private:
     // The editor that held the keyboard focus when a redraw took it off the
     // scene; it gets the focus back once the redraw has placed it again.
     QLineEdit *focusedEditor;
+    // The editor under the pointer and the focused one when the last press
+    // reached the window.
+    QLineEdit *pressedEditor;
+    QLineEdit *focusedAtPress;
+    bool pressNoted;
 };
 
 #endif // PAINTER_H

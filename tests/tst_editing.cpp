@@ -94,6 +94,8 @@ private slots:
     void secondEditorReportsWhenLeft();
     void clickedEditorKeepsFocus_data();
     void clickedEditorKeepsFocus();
+    void boxMakesNoReport_data();
+    void boxMakesNoReport();
     void commaEditedInPlace();
     void defaultSizeShowsEverything();
     void smallWindowScrollsToEverything();
@@ -252,6 +254,39 @@ void TestEditing::clickedEditorKeepsFocus()
     QCOMPARE(user.focusedEditor(), -1);
 }
 
+void TestEditing::boxMakesNoReport_data()
+{
+    addWindowManagerRows();
+}
+
+// A box that opens over an editor being typed into takes the focus from the
+// window and gives it back: the editor reports once, when the user leaves it.
+void TestEditing::boxMakesNoReport()
+{
+    QFETCH(bool, windowManager);
+    WindowUser user;
+    user.windowManager = windowManager;
+    user.clickEditor(IdWidth);
+    user.selectAllAndType("1500");
+
+    QMessageBox::information(user.window, "Kravelo", "Wait");
+    QCOMPARE(user.boxes, QStringList{"Kravelo|Wait"});
+    QVERIFY(requestLines(user.log()).isEmpty());
+    QCOMPARE(user.editor(IdWidth)->text(), QString("1500"));
+    user.settle();
+    QCOMPARE(user.window->isActiveWindow(), windowManager);
+
+    // With a window manager the user types on; without one the keys are lost
+    // until a click.
+    user.key(Qt::Key_Backspace);
+    user.type("1");
+    const QString typed = windowManager ? "1501" : "1500";
+    QCOMPARE(user.editor(IdWidth)->text(), typed);
+    user.clickEditor(IdLength);
+    QCOMPARE(requestLines(user.log()), QStringList{"Update value signal, id: 1 value: " + typed});
+    QCOMPARE(user.focusedEditor(), int(IdLength));
+}
+
 // In the Polish locale the diameter shows 4,5, and changing its last digit
 // in place reports 4.8.
 void TestEditing::commaEditedInPlace()
@@ -353,6 +388,8 @@ void TestEditing::randomUser_data()
     QTest::addColumn<bool>("polish");
     QTest::newRow("seed 11, C") << 11u << false;
     QTest::newRow("seed 20261216, Polish") << 20261216u << true;
+    QTest::newRow("seed 103, Polish") << 103u << true;
+    QTest::newRow("seed 110, C") << 110u << false;
 }
 
 // Clicks, keys, typed values and counts at random. After every input the
@@ -367,10 +404,9 @@ void TestEditing::randomUser()
 
     QRandomGenerator random(seed);
     WindowUser user;
-    user.windowManager = true;
-    user.escapeCloses = [&] {
+    user.onBox = [&] {
         user.windowManager = random.bounded(2);
-        return random.bounded(4) == 0;
+        user.escapeCloses = random.bounded(4) == 0;
     };
     const QStringList buttons = {"button_horizontal_up", "button_horizontal_down",
                                  "button_veritical_left", "button_veritical_right"};
@@ -382,7 +418,7 @@ void TestEditing::randomUser()
         const int focused = user.focusedEditor();
         const bool keysToEditor = focused >= 0 && user.window->isActiveWindow()
                 && user.window->focusWidget() == user.view;
-        QString focusedText = focused >= 0 ? user.editor(focused)->text() : QString();
+        const QString focusedText = focused >= 0 ? user.editor(focused)->text() : QString();
         const bool acceptable = focused >= 0 && user.editor(focused)->hasAcceptableInput();
         const int before = user.log().size();
         const QString state = QString("window %1, focus on %2")
@@ -391,12 +427,18 @@ void TestEditing::randomUser()
 
         bool leaves = false;
         QString action;
+        int clickedEditor = -1;
+        const int boxesBefore = user.boxes.size();
         switch (random.bounded(12)) {
         case 0:
         case 1:
         case 2: {
             const int id = random.bounded(10);
             const QLineEdit *hit = user.editorUnder(id);
+            for (int other = 0; other < 10; ++other) {
+                if (user.editor(other) == hit)
+                    clickedEditor = other;
+            }
             action = QString("click editor %1").arg(id);
             leaves = focused >= 0 && hit != user.editor(focused);
             user.clickEditor(id);
@@ -452,6 +494,7 @@ void TestEditing::randomUser()
             break;
         }
         QTRY_VERIFY(!QApplication::activeModalWidget());
+        user.settle();
 
         const QStringList lines = user.log().mid(before);
         const auto where = [&] {
@@ -477,8 +520,12 @@ void TestEditing::randomUser()
         }
         for (int id = 0; id < 10; ++id)
             QVERIFY2(user.editor(id) && !user.editor(id)->signalsBlocked(), qPrintable(where()));
-        history << action + ", " + state + ": " + lines.join(" | ");
-        if (history.size() > 5)
+        // The clicked editor takes the focus, unless a box took it meanwhile.
+        if (clickedEditor >= 0 && user.boxes.size() == boxesBefore)
+            QVERIFY2(user.focusedEditor() == clickedEditor, qPrintable(where()));
+        history << QString("%1 [editor %2 \"%3\", then %4], %5: %6").arg(action).arg(focused)
+                   .arg(focusedText).arg(user.focusedEditor()).arg(state).arg(lines.join(" | "));
+        if (history.size() > 16)
             history.removeFirst();
     }
     // The inputs reach the roads that matter.

@@ -29,8 +29,10 @@ public:
     // With a window manager the window is active again as soon as a box
     // closes; without one it stays inactive until the next click.
     bool windowManager = true;
-    // Decides, for each box, whether Escape closes it rather than Enter.
-    std::function<bool()> escapeCloses = [] { return false; };
+    // Escape closes the boxes, rather than Enter.
+    bool escapeCloses = false;
+    // Runs as each box opens, before it is answered.
+    std::function<void()> onBox = [] {};
     QStringList boxes; // "title|text" of each box, in order
     QStringList offeredNames; // the name each save dialog offered; it is cancelled
 
@@ -137,6 +139,9 @@ public:
         type(text);
     }
 
+    // Lets the window manager, if any, activate the window after a box.
+    void settle() { QCoreApplication::processEvents(); }
+
     // The log's lines without their time stamps.
     QStringList log() const
     {
@@ -161,9 +166,11 @@ private:
         if (!box || !box->isVisible())
             return;
         boxes << box->windowTitle() + "|" + box->text();
-        QTest::keyClick(box, escapeCloses() ? Qt::Key_Escape : Qt::Key_Return);
+        onBox();
+        QTest::keyClick(box, escapeCloses ? Qt::Key_Escape : Qt::Key_Return);
+        // After the platform has noted that the box is gone.
         if (windowManager)
-            QApplication::setActiveWindow(window);
+            QTimer::singleShot(0, window, [this] { QApplication::setActiveWindow(window); });
     }
 
     QTemporaryDir dir;
