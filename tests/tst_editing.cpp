@@ -5,8 +5,8 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
-#include <QScrollBar>
 #include <QRandomGenerator>
+#include <QScrollBar>
 
 namespace {
 
