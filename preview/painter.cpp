@@ -245,8 +245,10 @@ void Painter::reportLeftEditor(QLineEdit *edit, Qt::FocusReason reason)
 
 QLineEdit *Painter::editorOf(const QGraphicsItem *item) const
 {
+    if (!item)
+        return nullptr;
     for (const EditorPair &pair : qAsConst(editors)) {
-        if (item && pair.proxy == item)
+        if (pair.proxy == item)
             return pair.edit;
     }
     return nullptr;
@@ -271,7 +273,7 @@ void Painter::notePress(const QWindow *window, const QMouseEvent *event)
 {
     pressedEditor = nullptr;
     pressNoted = false;
-    for (QGraphicsView *view : scene ? scene->views() : QList<QGraphicsView *>()) {
+    for (QGraphicsView *view : scene->views()) {
         if (view->window()->windowHandle() != window)
             continue;
         pressNoted = true;
@@ -291,20 +293,16 @@ void Painter::notePress(const QWindow *window, const QMouseEvent *event)
 bool Painter::leaveEditorForPress(QWidget *pressed, const QMouseEvent *event)
 {
     QLineEdit *target = pressedEditor;
-    pressedEditor = nullptr;
+    QLineEdit *focused = editorOf(scene->focusItem());
     // A press into the view gives the focus back to the editor that had it
     // when the view lost it; the user is not leaving that editor now.
-    const bool restored = pressNoted && editorOf(scene ? scene->focusItem() : nullptr) != focusedAtPress;
+    const bool restored = pressNoted && focused != focusedAtPress;
+    pressedEditor = nullptr;
     pressNoted = false;
-    if (!scene)
-        return false;
-    QLineEdit *focused = editorOf(scene->focusItem());
     if (focused && focused->signalsBlocked())
         return false;
     if (focused && restored) {
-        focused->blockSignals(true);
-        scene->setFocusItem(nullptr, Qt::MouseFocusReason);
-        focused->blockSignals(false);
+        dropFocus(focused);
         focused = nullptr;
     }
     for (QGraphicsView *view : scene->views()) {
@@ -335,10 +333,16 @@ bool Painter::leaveEditorForPress(QWidget *pressed, const QMouseEvent *event)
 // editor to give it the focus back later, and the editor hears nothing.
 void Painter::leave(QLineEdit *edit)
 {
+    dropFocus(edit);
+    reportLeftEditor(edit, Qt::MouseFocusReason);
+}
+
+// Takes the focus from the editor without a report.
+void Painter::dropFocus(QLineEdit *edit)
+{
     edit->blockSignals(true);
     scene->setFocusItem(nullptr, Qt::MouseFocusReason);
     edit->blockSignals(false);
-    reportLeftEditor(edit, Qt::MouseFocusReason);
 }
 
 void Painter::slot_valueChanged(QWidget *widget)

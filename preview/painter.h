@@ -53,6 +53,7 @@ private:
     void notePress(const QWindow *window, const QMouseEvent *event);
     bool leaveEditorForPress(QWidget *pressed, const QMouseEvent *event);
     void leave(QLineEdit *edit);
+    void dropFocus(QLineEdit *edit);
     void reportLeftEditor(QLineEdit *edit, Qt::FocusReason reason);
     QLineEdit *editorOf(const QGraphicsItem *item) const;
     QLineEdit *editorAt(const QPointF &at, const QTransform &transform) const;

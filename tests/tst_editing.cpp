@@ -149,7 +149,7 @@ void TestEditing::refusedTabThenTypedCount()
     user.key(Qt::Key_Return);
 
     QCOMPARE(count->value(), 10);
-    QCOMPARE(user.log().mid(3).join('\n'), QStringList({
+    QCOMPARE(logLines().mid(3).join('\n'), QStringList({
         "Update value signal, id: 7 value: 301",
         "Handler status: ValueNotChanged",
         "Error msg: Za duży wypust, zwiększ długość pręta poprzecznego !",
@@ -211,7 +211,7 @@ void TestEditing::secondEditorReportsWhenLeft()
     if (leave == "tab")
         expected << "Update value signal, id: 2 value: 150";
     expected << between << "Save as PDF clicked";
-    QCOMPARE(user.log().mid(3).join('\n'), expected.join('\n'));
+    QCOMPARE(logLines().mid(3).join('\n'), expected.join('\n'));
     QVERIFY2(user.offeredNames.first().contains("-150x10-"), qPrintable(user.offeredNames.first()));
     QVERIFY(user.boxes.isEmpty());
 }
@@ -246,7 +246,7 @@ void TestEditing::clickedEditorKeepsFocus()
     QCOMPARE(user.editor(first)->text(), value);
     user.selectAllAndType(secondValue);
     user.key(Qt::Key_Return);
-    QCOMPARE(requestLines(user.log()), QStringList({
+    QCOMPARE(requestLines(logLines()), QStringList({
         QString("Update value signal, id: %1 value: %2").arg(first).arg(value),
         QString("Update value signal, id: %1 value: %2").arg(second).arg(secondValue)}));
     QCOMPARE(user.editor(second)->text(), secondValue);
@@ -271,7 +271,7 @@ void TestEditing::boxMakesNoReport()
 
     QMessageBox::information(user.window, "Kravelo", "Wait");
     QCOMPARE(user.boxes, QStringList{"Kravelo|Wait"});
-    QVERIFY(requestLines(user.log()).isEmpty());
+    QVERIFY(requestLines(logLines()).isEmpty());
     QCOMPARE(user.editor(IdWidth)->text(), QString("1500"));
     user.settle();
     QCOMPARE(user.window->isActiveWindow(), windowManager);
@@ -283,7 +283,7 @@ void TestEditing::boxMakesNoReport()
     const QString typed = windowManager ? "1501" : "1500";
     QCOMPARE(user.editor(IdWidth)->text(), typed);
     user.clickEditor(IdLength);
-    QCOMPARE(requestLines(user.log()), QStringList{"Update value signal, id: 1 value: " + typed});
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 1 value: " + typed});
     QCOMPARE(user.focusedEditor(), int(IdLength));
 }
 
@@ -304,7 +304,7 @@ void TestEditing::commaEditedInPlace()
     user.key(Qt::Key_Backspace);
     user.type("8");
     user.key(Qt::Key_Return);
-    QCOMPARE(user.log().mid(3), QStringList({
+    QCOMPARE(logLines().mid(3), QStringList({
         "Update value signal, id: 9 value: 4.5", "Handler status: ValueChanged",
         "[2400x1200] [150x150] [50x250] [50x250] [4.5x4.5] [7x15] [1x1] [4.35]",
         "Painter scale updated",
@@ -420,7 +420,7 @@ void TestEditing::randomUser()
                 && user.window->focusWidget() == user.view;
         const QString focusedText = focused >= 0 ? user.editor(focused)->text() : QString();
         const bool acceptable = focused >= 0 && user.editor(focused)->hasAcceptableInput();
-        const int before = user.log().size();
+        const int before = logLines().size();
         const QString state = QString("window %1, focus on %2")
                 .arg(user.window->isActiveWindow() ? "active" : "inactive")
                 .arg(user.window->focusWidget() ? user.window->focusWidget()->metaObject()->className() : "none");
@@ -496,7 +496,7 @@ void TestEditing::randomUser()
         QTRY_VERIFY(!QApplication::activeModalWidget());
         user.settle();
 
-        const QStringList lines = user.log().mid(before);
+        const QStringList lines = logLines().mid(before);
         const auto where = [&] {
             return QString("input %1 (%2, editor %3 \"%4\", %5): %6\nafter %7")
                     .arg(input).arg(action).arg(focused).arg(focusedText).arg(state)

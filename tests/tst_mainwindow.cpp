@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "sceneeditors.h"
 
 #include <QtTest>
 #include <QApplication>
@@ -52,21 +53,6 @@ private:
 
     QTimer timer;
 };
-
-QStringList logLines()
-{
-    QFile file("KraveloLogs.txt");
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines;
-    const QRegularExpression stamp("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d ");
-    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
-        if (!stamp.match(line).hasMatch())
-            return {"malformed: " + line};
-        lines << line.mid(20);
-    }
-    return lines;
-}
 
 const QString header = "[length] [spacing] [h tenon] [v tenon] [diametr] [nbr rods] [saved tenon] [weight]";
 const QString defaultLine = "[2400x1200] [150x150] [50x250] [50x250] [6x6] [7x15] [1x1] [7.73]";

@@ -1,6 +1,7 @@
 #include "idlength.h"
 #include "mesh.h"
 #include "painter.h"
+#include "sceneeditors.h"
 
 #include <QtTest>
 #include <QDoubleValidator>
@@ -20,9 +21,6 @@
 Q_DECLARE_METATYPE(Id_length)
 
 namespace {
-
-// Editor ids in the order in which a draw places them.
-const int PlacementOrder[10] = {1, 0, 6, 7, 4, 5, 3, 2, 9, 8};
 
 QString num(double value)
 {
@@ -90,15 +88,7 @@ struct Preview
         return list;
     }
 
-    QLineEdit *editor(int id) const
-    {
-        const QList<QGraphicsProxyWidget *> list = proxies();
-        for (int i = 0; i < 10 && i < list.size(); ++i) {
-            if (PlacementOrder[i] == id)
-                return qobject_cast<QLineEdit *>(list.at(i)->widget());
-        }
-        return nullptr;
-    }
+    QLineEdit *editor(int id) const { return sceneEditor(&scene, id); }
 
     QString typeSequence() const
     {

@@ -2,6 +2,7 @@
 #define WINDOWUSER_H
 
 #include "mainwindow.h"
+#include "sceneeditors.h"
 
 #include <QtTest>
 #include <QApplication>
@@ -15,10 +16,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-
-// Editor ids in the order in which a draw places them, which is their order
-// in the scene.
-const int EditorOrder[10] = {1, 0, 6, 7, 4, 5, 3, 2, 9, 8};
 
 // The main window in a temporary folder, driven as a user drives it: mouse
 // presses and keys go to the window through the platform, as they come from
@@ -58,17 +55,7 @@ public:
     MainWindow *window = nullptr;
     QGraphicsView *view = nullptr;
 
-    QLineEdit *editor(int id) const
-    {
-        int at = 0;
-        for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder)) {
-            if (auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item)) {
-                if (EditorOrder[at++] == id)
-                    return qobject_cast<QLineEdit *>(proxy->widget());
-            }
-        }
-        return nullptr;
-    }
+    QLineEdit *editor(int id) const { return sceneEditor(view->scene(), id); }
 
     // The editor that takes the keys that reach the preview.
     int focusedEditor() const
@@ -142,17 +129,6 @@ public:
     // Lets the window manager, if any, activate the window after a box.
     void settle() { QCoreApplication::processEvents(); }
 
-    // The log's lines without their time stamps.
-    QStringList log() const
-    {
-        QFile file(dir.filePath("KraveloLogs.txt"));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-        for (QString &line : lines)
-            line = line.mid(20);
-        return lines;
-    }
 
 private:
     void answerBox()
