@@ -20,12 +20,15 @@ MainWindow::MainWindow(QWidget *parent)
       pdfGenerator(),
       valueHandler(&mesh, QSharedPointer<ZelvraLimitations>::create(&mesh)),
       validationMessages(),
-      logger(new Logger(this, "KraveloLogs.txt"))
+      logger(new Logger(this, "KraveloLogs.txt")),
+      leaveWatcher(&painter)
 {
     ui->setupUi(this);
     scene = new QGraphicsScene(this);
     ui->graphicsView->setScene(scene);
     painter.setScene(scene);
+    // Tells the Painter when the user leaves one of its editors.
+    leaveWatcher.install(ui->graphicsView);
 
     ui->spinBoxHorizontalRods->setValue(7);
     ui->spinBoxVeriticalRods->setValue(15);

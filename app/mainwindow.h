@@ -1,6 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "editorleavewatcher.h"
 #include "idlength.h"
 #include "mesh.h"
 #include "painter.h"
@@ -54,6 +55,8 @@ private:
     ValueHandler valueHandler;
     ValidationMessages validationMessages;
     QSharedPointer<Logger> logger;
+    // Last, so that it goes before the Painter it reports to.
+    EditorLeaveWatcher leaveWatcher;
 };
 
 #endif // MAINWINDOW_H

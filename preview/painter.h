@@ -4,6 +4,7 @@
 #include "editorpair.h"
 #include "idlength.h"
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPen>
@@ -12,17 +13,12 @@
 #include <QWidget>
 
 class Mesh;
-class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QLineEdit;
-class QMouseEvent;
 class QPixmap;
-class QPointF;
 class QSignalMapper;
-class QTransform;
 class QValidator;
-class QWindow;
 
 // Draws the mesh preview on a scene and reports the edits made in its ten
 // in-scene value editors.
@@ -40,24 +36,17 @@ public:
     void detachLogo();
     void detachEditors();
 
+    // For the EditorLeaveWatcher, which tells when the user leaves an editor.
+    QVector<QLineEdit *> editorWidgets() const;
+    void reportEditor(QLineEdit *edit);
+
 signals:
     void signalUpdateValue(Id_length id, double value);
 
 public slots:
     void slot_valueChanged(QWidget *widget);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void notePress(const QWindow *window, const QMouseEvent *event);
-    bool leaveEditorForPress(QWidget *pressed, const QMouseEvent *event);
-    void leave(QLineEdit *edit);
-    void dropFocus(QLineEdit *edit);
-    void reportLeftEditor(QLineEdit *edit, Qt::FocusReason reason);
-    QLineEdit *editorOf(const QGraphicsItem *item) const;
-    QLineEdit *editorAt(const QPointF &at, const QTransform &transform) const;
-    void restoreFocus();
     void drawLogo();
     void drawTransRods();
     void drawLongRods();
@@ -102,14 +91,8 @@ private:
     // Kept apart from the editors: an editor may already be gone with its
     // proxy when the Painter releases the validators.
     QVector<QValidator *> validators;
-    // The editor that held the keyboard focus when a redraw took it off the
-    // scene; it gets the focus back once the redraw has placed it again.
-    QLineEdit *focusedEditor;
-    // The editor under the pointer and the focused one when the last press
-    // reached the window.
-    QLineEdit *pressedEditor;
-    QLineEdit *focusedAtPress;
-    bool pressNoted;
+    // The text that the last draw put in each editor: the mesh's value.
+    QHash<const QLineEdit *, QString> meshTexts;
 };
 
 #endif // PAINTER_H

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
-#include <QLocale>
 #include <QPainterPath>
 
 namespace {
@@ -36,15 +35,6 @@ struct Frame
     int kL, kT;
     double yk, xk;
 };
-
-// An editor shows its number the way its validator reads it: in the default
-// locale, without group separators.
-QString editorText(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 6);
-}
 
 } // namespace
 

@@ -274,16 +274,14 @@ void TestEditing::boxMakesNoReport()
     QVERIFY(requestLines(logLines()).isEmpty());
     QCOMPARE(user.editor(IdWidth)->text(), QString("1500"));
     user.settle();
-    QCOMPARE(user.window->isActiveWindow(), windowManager);
-
-    // With a window manager the user types on; without one the keys are lost
-    // until a click.
+    // The window takes the focus back itself where no window manager gives
+    // it, and the user types on.
+    QVERIFY(user.window->isActiveWindow());
     user.key(Qt::Key_Backspace);
     user.type("1");
-    const QString typed = windowManager ? "1501" : "1500";
-    QCOMPARE(user.editor(IdWidth)->text(), typed);
+    QCOMPARE(user.editor(IdWidth)->text(), QString("1501"));
     user.clickEditor(IdLength);
-    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 1 value: " + typed});
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 1 value: 1501"});
     QCOMPARE(user.focusedEditor(), int(IdLength));
 }
 

@@ -1,3 +1,4 @@
+#include "editorleavewatcher.h"
 #include "idlength.h"
 #include "mesh.h"
 #include "painter.h"
@@ -56,8 +57,13 @@ struct Preview
     QGraphicsView view{&scene};
     Mesh mesh;
     Painter painter{&mesh};
+    EditorLeaveWatcher watcher{&painter};
 
-    Preview() { painter.setScene(&scene); }
+    Preview()
+    {
+        painter.setScene(&scene);
+        watcher.install(&view);
+    }
 
     void redraw()
     {
@@ -306,7 +312,7 @@ private slots:
     void editorTextsInLocale_data();
     void editorTextsInLocale();
     void reportingEditorStaysBlocked();
-    void redrawKeepsFocusQuiet();
+    void redrawReportsNothing();
     void slotWithForeignWidgets();
     void viewPicture();
 
@@ -943,9 +949,8 @@ void TestPainter::reportingEditorStaysBlocked()
 }
 
 // A redraw takes every editor off the scene and puts it back: none reports
-// from inside it, the focused one keeps the focus with the mesh's value, and
-// one that has just reported gives the focus up.
-void TestPainter::redrawKeepsFocusQuiet()
+// from inside it, and each shows the mesh's value again.
+void TestPainter::redrawReportsNothing()
 {
     Preview p;
     QVERIFY(p.drawnAndShown());
@@ -953,22 +958,26 @@ void TestPainter::redrawKeepsFocusQuiet()
     QLineEdit *spacing = p.editor(IdSpacingTrans);
     spacing->setFocus();
     QTRY_VERIFY(spacing->hasFocus());
-    QTest::keyClicks(spacing, "5");
-
-    p.redraw();
-    QCOMPARE(spy.count(), 0);
-    QVERIFY(spacing->hasFocus());
-    QCOMPARE(spacing->text(), QString("150"));
     QTest::keyClick(spacing, Qt::Key_Backspace);
     QCOMPARE(spacing->text(), QString("15"));
 
-    QTest::keyClick(spacing, Qt::Key_Return);
+    p.redraw();
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(spacing->text(), QString("150"));
+    QVERIFY(!spacing->signalsBlocked());
+    // The redraw took the focus, and with it the edit: moving on reports nothing.
+    QVERIFY(!spacing->hasFocus());
+    p.editor(IdLength)->setFocus();
+    QTRY_VERIFY(p.editor(IdLength)->hasFocus());
+    QCOMPARE(spy.count(), 0);
+
+    // One that has just reported is blocked until the redraw places it again.
+    QTest::keyClick(p.editor(IdLength), Qt::Key_Return);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(1).toDouble(), 15.0);
+    QVERIFY(p.editor(IdLength)->signalsBlocked());
     p.redraw();
     QCOMPARE(spy.count(), 1);
-    QVERIFY(!spacing->hasFocus());
-    QVERIFY(!spacing->signalsBlocked());
+    QVERIFY(!p.editor(IdLength)->signalsBlocked());
 }
 
 void TestPainter::slotWithForeignWidgets()
