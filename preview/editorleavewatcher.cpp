@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
-#include <QDebug>
 
 EditorLeaveWatcher::EditorLeaveWatcher(Painter *painter)
     : QObject(nullptr),
@@ -95,7 +95,6 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
 // has been used up.
 bool EditorLeaveWatcher::press(QMouseEvent *event)
 {
-    if (qEnvironmentVariableIsSet("KDBG")) qDebug() << "press" << event->pos() << (entered ? entered->text() : "none");
     QWidget *pressed = view->window()->childAt(event->pos());
     QLineEdit *target = editorAt(event->pos());
     QMenu *menu = openMenu();
@@ -110,8 +109,14 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
             return false;
         menu->close();
     }
-    if (entered && entered != target)
-        leave(entered);
+    if (entered && entered != target) {
+        QLineEdit *edit = entered;
+        entered = nullptr;
+        // It gives up the focus even where the press takes none: on a label
+        // or a bare part of the window.
+        view->scene()->setFocusItem(nullptr, Qt::MouseFocusReason);
+        painter->reportEditor(edit);
+    }
     return false;
 }
 
@@ -144,7 +149,6 @@ bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
 
 void EditorLeaveWatcher::focusIn(QLineEdit *edit, const QFocusEvent *event)
 {
-    if (qEnvironmentVariableIsSet("KDBG")) qDebug() << "focusIn" << edit->text() << event->reason() << (edit==pressedEditor) << edit->signalsBlocked();
     // A press elsewhere can make the view hand the focus back to the editor
     // it last held; the user has not entered that one.
     if (event->reason() != Qt::MouseFocusReason || edit == pressedEditor)
@@ -153,13 +157,23 @@ void EditorLeaveWatcher::focusIn(QLineEdit *edit, const QFocusEvent *event)
 
 void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
 {
-    if (qEnvironmentVariableIsSet("KDBG")) qDebug() << "focusOut" << edit->text() << event->reason() << (edit==entered) << edit->signalsBlocked();
     if (edit != entered)
         return;
     // A box, another application or the editor's menu only borrows the focus.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     leave(edit);
+    // A box raised by the report leaves the window inactive for a moment, and
+    // the editor that Tab goes on to then takes the focus without hearing of
+    // it. The user is in it all the same, its text selected as Tab selects it.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        QTimer::singleShot(0, this, [this] {
+            if (QLineEdit *next = focusedEditor()) {
+                entered = next;
+                next->selectAll();
+            }
+        });
+    }
 }
 
 // The line edit's own menu. In the scene it takes the focus from the editor
@@ -168,7 +182,9 @@ void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QContextMenuEvent *eve
 {
     entered = edit;
     QMenu *menu = edit->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The scene hides the menu on a click beside it, rather than closing it;
+    // an entry chosen still acts before the menu goes.
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     connect(menu, &QMenu::aboutToHide, this, [this, edit] {
         if (entered == edit)
             edit->setFocus(Qt::PopupFocusReason);
@@ -180,6 +196,13 @@ void EditorLeaveWatcher::leave(QLineEdit *edit)
 {
     entered = nullptr;
     painter->reportEditor(edit);
+}
+
+QLineEdit *EditorLeaveWatcher::focusedEditor() const
+{
+    auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(view->scene()->focusItem());
+    auto edit = proxy ? qobject_cast<QLineEdit *>(proxy->widget()) : nullptr;
+    return painter->editorWidgets().contains(edit) ? edit : nullptr;
 }
 
 QMenu *EditorLeaveWatcher::openMenu() const

@@ -40,6 +40,7 @@ private:
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
     void popUpMenu(QLineEdit *edit, const QContextMenuEvent *event);
     void leave(QLineEdit *edit);
+    QLineEdit *focusedEditor() const;
     QMenu *openMenu() const;
     QLineEdit *editorAt(const QPoint &windowPos) const;
 

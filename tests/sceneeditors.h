@@ -17,7 +17,9 @@ inline QLineEdit *sceneEditor(const QGraphicsScene *scene, int id)
 {
     int at = 0;
     for (QGraphicsItem *item : scene->items(Qt::AscendingOrder)) {
-        if (auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item)) {
+        auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
+        // An editor's open menu stands in the scene in a proxy of its own.
+        if (proxy && qobject_cast<QLineEdit *>(proxy->widget())) {
             if (at < 10 && PlacementOrder[at++] == id)
                 return qobject_cast<QLineEdit *>(proxy->widget());
         }

@@ -5,6 +5,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QScrollBar>
 
@@ -61,6 +62,11 @@ QString typedValue(QRandomGenerator &random, int id)
         return id == IdOverhangLong1 || id == IdOverhangTrans1 ? QString() : "0";
     if (kind == 1)
         return QString::number(random.bounded(1, 10000));
+    if (kind == 2) {
+        // The locale's group separator somewhere inside a number.
+        QString digits = QString::number(random.bounded(10, 1000));
+        return digits.insert(random.bounded(1, digits.size()), locale.groupSeparator());
+    }
     switch (id) {
     case IdLength:
         return QString::number(random.bounded(900, 6200));
@@ -76,6 +82,31 @@ QString typedValue(QRandomGenerator &random, int id)
     default:
         return QString::number(random.bounded(0, 400));
     }
+}
+
+// The text that the user's keys leave in the editor: the same keys typed
+// into a line edit alike, with the editor's validator and length.
+QString textAfterTyping(const QLineEdit *edit, const QString &typed)
+{
+    QLineEdit shadow;
+    shadow.setMaxLength(edit->maxLength());
+    shadow.setValidator(edit->validator());
+    shadow.setText(edit->text());
+    shadow.selectAll();
+    for (const QChar c : typed)
+        shadow.insert(QString(c));
+    return shadow.text();
+}
+
+// The text that leaving the editor reports, cleaned up as Enter cleans it
+// up, or nothing when the validator refuses it.
+QString textReported(const QLineEdit *edit)
+{
+    QString text = edit->text();
+    int pos = 0;
+    if (edit->validator()->validate(text, pos) != QValidator::Acceptable)
+        edit->validator()->fixup(text);
+    return edit->validator()->validate(text, pos) == QValidator::Acceptable ? text : QString();
 }
 
 } // namespace
@@ -97,6 +128,19 @@ private slots:
     void boxMakesNoReport_data();
     void boxMakesNoReport();
     void commaEditedInPlace();
+    void editorMenuKeepsEdit_data();
+    void editorMenuKeepsEdit();
+    void doubleClickKeepsEditor_data();
+    void doubleClickKeepsEditor();
+    void scrollingKeepsEdit();
+    void tabAfterBox_data();
+    void tabAfterBox();
+    void loneAltKeepsKeys_data();
+    void loneAltKeepsKeys();
+    void groupSeparatorReportsAlike_data();
+    void groupSeparatorReportsAlike();
+    void refusedTextShowsMeshValue_data();
+    void refusedTextShowsMeshValue();
     void defaultSizeShowsEverything();
     void smallWindowScrollsToEverything();
     void randomUser_data();
@@ -134,6 +178,7 @@ void TestEditing::refusedTabThenTypedCount()
 {
     QFETCH(bool, windowManager);
     WindowUser user;
+    QVERIFY(user.start());
     user.windowManager = windowManager;
 
     user.clickEditor(IdOverhangTrans2);
@@ -184,6 +229,7 @@ void TestEditing::secondEditorReportsWhenLeft()
     QFETCH(QStringList, between);
 
     WindowUser user;
+    QVERIFY(user.start());
     user.clickEditor(IdLength);
     user.clickEditor(IdSpacingTrans);
     QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
@@ -239,6 +285,7 @@ void TestEditing::clickedEditorKeepsFocus()
     QFETCH(QString, secondValue);
 
     WindowUser user;
+    QVERIFY(user.start());
     user.clickEditor(first);
     user.selectAllAndType(value);
     user.clickEditor(second);
@@ -265,6 +312,7 @@ void TestEditing::boxMakesNoReport()
 {
     QFETCH(bool, windowManager);
     WindowUser user;
+    QVERIFY(user.start());
     user.windowManager = windowManager;
     user.clickEditor(IdWidth);
     user.selectAllAndType("1500");
@@ -291,6 +339,7 @@ void TestEditing::commaEditedInPlace()
 {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     WindowUser user;
+    QVERIFY(user.start());
     user.clickEditor(IdDiameterTrans);
     user.selectAllAndType("4,5");
     user.key(Qt::Key_Return);
@@ -310,6 +359,300 @@ void TestEditing::commaEditedInPlace()
         "[2400x1200] [150x150] [50x250] [50x250] [4.8x4.8] [7x15] [1x1] [4.95]",
         "Painter scale updated"}));
     QCOMPARE(user.editor(IdDiameterTrans)->text(), QString("4,8"));
+}
+
+void TestEditing::editorMenuKeepsEdit_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("right click, Escape") << "right click" << "Escape" << "" << "100";
+    QTest::newRow("right click, click beside it") << "right click" << "click" << "" << "100";
+    QTest::newRow("right click, Select All") << "right click" << "Select All" << "120" << "120";
+    QTest::newRow("Menu key, Escape") << "Menu key" << "Escape" << "5" << "1005";
+}
+
+// The editor's own menu only borrows the focus: nothing reports while it is
+// open, the editor has the focus and its text again when it closes, and the
+// edit reports once when the user leaves it.
+void TestEditing::editorMenuKeepsEdit()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdSpacingTrans);
+    user.selectAllAndType("100");
+    if (open == "right click")
+        user.rightClickEditor(IdSpacingTrans);
+    else
+        user.menuKey();
+    QMenu *menu = user.openMenu(IdSpacingTrans);
+    QVERIFY(menu);
+    QVERIFY(requestLines(logLines()).isEmpty());
+
+    if (close == "Escape")
+        user.key(Qt::Key_Escape);
+    else if (close == "click")
+        user.clickAt(user.view->viewport(), {5, 5});
+    else
+        QVERIFY(user.clickMenuEntry(menu, "Select All"));
+    QTRY_VERIFY(!user.openMenu(IdSpacingTrans));
+    QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+    QCOMPARE(user.editor(IdSpacingTrans)->text(), QString("100"));
+    QVERIFY(requestLines(logLines()).isEmpty());
+    user.type(typed);
+    QCOMPARE(user.editor(IdSpacingTrans)->text(), value);
+
+    user.click(user.child<QPushButton>("pushButtonSaveAsPdf"));
+    QTRY_COMPARE(user.offeredNames.size(), 1);
+    QCOMPARE(logLines().mid(3).first(), "Update value signal, id: 3 value: " + value);
+    QCOMPARE(requestLines(logLines()).size(), 1);
+    QCOMPARE(logLines().last(), QString("Save as PDF clicked"));
+    QVERIFY2(user.offeredNames.first().contains("-150x" + value + "-"), qPrintable(user.offeredNames.first()));
+}
+
+void TestEditing::doubleClickKeepsEditor_data()
+{
+    QTest::addColumn<bool>("lengthFirst");
+    QTest::addColumn<QStringList>("requests");
+
+    // The new length's report redraws at a new scale and moves the spacing
+    // editor from under the pointer between the two clicks.
+    QTest::newRow("editor moved by the first click") << true << QStringList{
+        "Update value signal, id: 0 value: 3000", "Update value signal, id: 3 value: 120"};
+    QTest::newRow("editor in place") << false << QStringList{"Update value signal, id: 3 value: 120"};
+}
+
+// A double-click belongs to the editor that its first click went to: it
+// leaves nothing, and the editor keeps the focus with its number selected.
+void TestEditing::doubleClickKeepsEditor()
+{
+    QFETCH(bool, lengthFirst);
+    QFETCH(QStringList, requests);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    if (lengthFirst) {
+        user.clickEditor(IdLength);
+        user.selectAllAndType("3000");
+    }
+    const QPoint at = user.editorPoint(IdSpacingTrans);
+    user.doubleClickAt(at);
+    if (lengthFirst)
+        QVERIFY(user.editorPoint(IdSpacingTrans) != at);
+    QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+    QCOMPARE(user.editor(IdSpacingTrans)->selectedText(), QString("150"));
+    user.type("120");
+    user.key(Qt::Key_Return);
+    QCOMPARE(requestLines(logLines()), requests);
+}
+
+// The scroll bars and the wheel scroll the preview and nothing else: a
+// half-typed value stays in the editor, which keeps the focus.
+void TestEditing::scrollingKeepsEdit()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(800, 600);
+    QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("3");
+
+    QScrollBar *vertical = user.view->verticalScrollBar();
+    QScrollBar *horizontal = user.view->horizontalScrollBar();
+    const int top = vertical->value();
+    user.click(vertical);
+    user.clickAt(vertical, {vertical->width() / 2, vertical->height() - 3});
+    user.clickAt(horizontal, {3, horizontal->height() / 2});
+    user.click(horizontal);
+    user.wheelAt(user.view->viewport(), -240);
+    QVERIFY(vertical->value() != top);
+
+    QVERIFY(requestLines(logLines()).isEmpty());
+    QVERIFY(user.boxes.isEmpty());
+    QCOMPARE(user.focusedEditor(), int(IdLength));
+    user.type("000");
+    QCOMPARE(user.editor(IdLength)->text(), QString("3000"));
+    user.key(Qt::Key_Return);
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 0 value: 3000"});
+}
+
+void TestEditing::tabAfterBox_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<bool>("selectAll");
+
+    QTest::newRow("window manager") << true << true;
+    QTest::newRow("no window manager") << false << true;
+    QTest::newRow("no window manager, typed over") << false << false;
+}
+
+// Shift+Tab out of a refused spacing: the box is closed by Escape, and the
+// editor that Shift+Tab went on to takes the keys, its text selected, and
+// reports when Shift+Tab leaves it too.
+void TestEditing::tabAfterBox()
+{
+    QFETCH(bool, windowManager);
+    QFETCH(bool, selectAll);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.windowManager = windowManager;
+    user.escapeCloses = true;
+    user.clickEditor(IdSpacingLong);
+    user.selectAllAndType("7992");
+    user.key(Qt::Key_Backtab);
+    QTRY_COMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+
+    QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+    if (selectAll)
+        user.selectAllAndType("100");
+    else
+        user.type("100");
+    QCOMPARE(user.editor(IdSpacingTrans)->text(), QString("100"));
+    user.key(Qt::Key_Backtab);
+    QCOMPARE(logLines().mid(3), QStringList({
+        "Update value signal, id: 2 value: 7992", "Handler status: OutOfTheScope",
+        "Update value signal, id: 3 value: 100", "Handler status: ValueChanged",
+        "[2400x1200] [150x100] [50x950] [50x250] [6x6] [7x15] [1x1] [7.73]"}));
+    QCOMPARE(user.editor(IdSpacingTrans)->text(), QString("100"));
+}
+
+void TestEditing::loneAltKeepsKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << int(Qt::AltModifier);
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+}
+
+// Alt gives the empty menu bar neither the focus nor the keys: the half-typed
+// width stays in its editor, and the window closes without a box.
+void TestEditing::loneAltKeepsKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdWidth);
+    user.selectAllAndType("15");
+    user.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(user.focusedEditor(), int(IdWidth));
+    QCOMPARE(QApplication::focusWidget(), user.view);
+    user.type("00");
+    QCOMPARE(user.editor(IdWidth)->text(), QString("1500"));
+    QVERIFY(requestLines(logLines()).isEmpty());
+
+    // As a window manager closes it on Alt+F4.
+    QVERIFY(user.window->close());
+    QVERIFY(user.boxes.isEmpty());
+    QVERIFY(requestLines(logLines()).isEmpty());
+}
+
+void TestEditing::groupSeparatorReportsAlike_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("shown");
+
+    // In the C locale the comma groups thousands: Qt's own clean-up reads
+    // "4,5" as 45 and "3,98" as 398.
+    const QStringList leaves = {"Enter", "Tab", "Shift+Tab", "editor", "button", "arrow", "count"};
+    for (const QString &leave : leaves) {
+        QTest::newRow(qPrintable("length 4,5, " + leave)) << int(IdLength) << "4,5" << leave << "45";
+        QTest::newRow(qPrintable("spacing 3,98, " + leave)) << int(IdSpacingLong) << "3,98" << leave << "398";
+    }
+}
+
+// The same text reports the same value, whichever way the editor is left.
+void TestEditing::groupSeparatorReportsAlike()
+{
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
+    QFETCH(QString, shown);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(id);
+    user.selectAllAndType(typed);
+    // What the box finds in the editor.
+    QString boxText;
+    user.onBox = [&] { boxText = user.editor(id)->text(); };
+    if (leave == "Enter")
+        user.key(Qt::Key_Return);
+    else if (leave == "Tab")
+        user.key(Qt::Key_Tab);
+    else if (leave == "Shift+Tab")
+        user.key(Qt::Key_Backtab);
+    else if (leave == "editor")
+        user.clickEditor(IdWidth);
+    else if (leave == "button")
+        user.click(user.child<QPushButton>("pushButtonSaveAsPdf"));
+    else if (leave == "arrow")
+        user.click(user.child<QPushButton>("button_horizontal_up"));
+    else
+        user.click(user.child<QSpinBox>("spinBoxHorizontalRods"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QCOMPARE(logLines().value(3), QString("Update value signal, id: %1 value: %2").arg(id).arg(shown));
+    QCOMPARE(logLines().value(4), QString("Handler status: OutOfTheScope"));
+    QCOMPARE(requestLines(logLines()).first(), logLines().value(3));
+    QCOMPARE(boxText, shown);
+    QCOMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
+    // The refused value gives way to the mesh's.
+    QCOMPARE(user.editor(id)->text(), QString(id == IdLength ? "2400" : "150"));
+}
+
+void TestEditing::refusedTextShowsMeshValue_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("mesh");
+    QTest::addColumn<bool>("polish");
+
+    QTest::newRow("empty width") << int(IdWidth) << "" << "1200" << false;
+    QTest::newRow("length 0") << int(IdLength) << "0" << "2400" << false;
+    QTest::newRow("diameter 0") << int(IdDiameterLong) << "0" << "6" << false;
+    QTest::newRow("spacing 0, Polish") << int(IdSpacingLong) << "0" << "150" << true;
+}
+
+// A text that the validator refuses reports nothing. Enter leaves it for the
+// user to mend; leaving the editor shows the mesh's value again.
+void TestEditing::refusedTextShowsMeshValue()
+{
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, mesh);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(id);
+    user.key(Qt::Key_A, Qt::ControlModifier);
+    user.key(Qt::Key_Delete);
+    user.type(typed);
+    user.key(Qt::Key_Return);
+    QCOMPARE(user.editor(id)->text(), typed);
+    QCOMPARE(user.focusedEditor(), id);
+
+    user.clickEditor(IdSpacingTrans);
+    QCOMPARE(user.editor(id)->text(), mesh);
+    QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+    QVERIFY(requestLines(logLines()).isEmpty());
 }
 
 namespace {
@@ -337,6 +680,7 @@ QList<QGraphicsItem *> outerItems(const QGraphicsScene *scene)
 void TestEditing::defaultSizeShowsEverything()
 {
     WindowUser user;
+    QVERIFY(user.start());
     QCOMPARE(user.window->size(), QSize(1200, 800));
     QVERIFY(!user.view->horizontalScrollBar()->isVisible());
     QVERIFY(!user.view->verticalScrollBar()->isVisible());
@@ -351,6 +695,7 @@ void TestEditing::defaultSizeShowsEverything()
 void TestEditing::smallWindowScrollsToEverything()
 {
     WindowUser user;
+    QVERIFY(user.start());
     user.window->resize(800, 600);
     QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
     QVERIFY(user.view->horizontalScrollBar()->isVisible());
@@ -384,24 +729,32 @@ void TestEditing::randomUser_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<bool>("polish");
-    QTest::newRow("seed 11, C") << 11u << false;
-    QTest::newRow("seed 20261216, Polish") << 20261216u << true;
-    QTest::newRow("seed 103, Polish") << 103u << true;
-    QTest::newRow("seed 110, C") << 110u << false;
+    QTest::addColumn<bool>("small");
+    QTest::newRow("seed 11, C") << 11u << false << false;
+    QTest::newRow("seed 20261216, Polish, 800 x 600") << 20261216u << true << true;
+    QTest::newRow("seed 103, Polish") << 103u << true << false;
+    QTest::newRow("seed 110, C, 800 x 600") << 110u << false << true;
 }
 
-// Clicks, keys, typed values and counts at random. After every input the
-// logged meshes are sound, and each editor that the input left has reported
-// its text exactly once, before anything else the input did.
+// Clicks, double-clicks, menus, scrolling, keys, typed values and counts at
+// random. After every input the logged meshes are sound, each editor that the
+// input left has reported its text exactly once, before anything else the
+// input did, the clicked editor has the focus and no typed key is lost.
 void TestEditing::randomUser()
 {
     QFETCH(quint32, seed);
     QFETCH(bool, polish);
+    QFETCH(bool, small);
     if (polish)
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
 
     QRandomGenerator random(seed);
     WindowUser user;
+    QVERIFY(user.start());
+    if (small) {
+        user.window->resize(800, 600);
+        QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    }
     user.onBox = [&] {
         user.windowManager = random.bounded(2);
         user.escapeCloses = random.bounded(4) == 0;
@@ -417,7 +770,7 @@ void TestEditing::randomUser()
         const bool keysToEditor = focused >= 0 && user.window->isActiveWindow()
                 && user.window->focusWidget() == user.view;
         const QString focusedText = focused >= 0 ? user.editor(focused)->text() : QString();
-        const bool acceptable = focused >= 0 && user.editor(focused)->hasAcceptableInput();
+        const QString reported = focused >= 0 ? textReported(user.editor(focused)) : QString();
         const int before = logLines().size();
         const QString state = QString("window %1, focus on %2")
                 .arg(user.window->isActiveWindow() ? "active" : "inactive")
@@ -426,8 +779,9 @@ void TestEditing::randomUser()
         bool leaves = false;
         QString action;
         int clickedEditor = -1;
+        bool keepsFocus = false;
         const int boxesBefore = user.boxes.size();
-        switch (random.bounded(12)) {
+        switch (random.bounded(16)) {
         case 0:
         case 1:
         case 2: {
@@ -443,11 +797,18 @@ void TestEditing::randomUser()
             break;
         }
         case 3:
-        case 4:
+        case 4: {
             action = "type";
+            const QString typed = typedValue(random, qMax(focused, 0));
             if (focused >= 0 || user.window->focusWidget() != user.view)
-                user.selectAllAndType(typedValue(random, qMax(focused, 0)));
+                user.selectAllAndType(typed);
+            // No key is lost.
+            if (keysToEditor)
+                QVERIFY2(user.editor(focused)->text() == textAfterTyping(user.editor(focused), typed),
+                         qPrintable(QString("input %1: \"%2\" typed into \"%3\" gave \"%4\"").arg(input)
+                                    .arg(typed, focusedText, user.editor(focused)->text())));
             break;
+        }
         case 5:
             action = "Enter";
             leaves = keysToEditor;
@@ -490,6 +851,50 @@ void TestEditing::randomUser()
             leaves = focused >= 0;
             user.click(user.child<QPushButton>("pushButtonLimitations"));
             break;
+        case 12:
+        case 13: {
+            // A right click and the menu closed, or a double-click.
+            const int id = random.bounded(10);
+            const QLineEdit *hit = user.editorUnder(id);
+            for (int other = 0; other < 10; ++other) {
+                if (user.editor(other) == hit)
+                    clickedEditor = other;
+            }
+            leaves = focused >= 0 && hit != user.editor(focused);
+            if (random.bounded(2)) {
+                const int close = random.bounded(3);
+                action = QString("menu of editor %1, closed by %2").arg(id)
+                        .arg(QStringList{"Escape", "a click", "Select All"}.at(close));
+                user.rightClickEditor(id);
+                if (QMenu *menu = clickedEditor >= 0 ? user.openMenu(clickedEditor) : nullptr) {
+                    if (close == 1)
+                        user.clickAt(user.view->viewport(), {3, 3});
+                    else if (close == 0 || !user.clickMenuEntry(menu, "Select All"))
+                        user.key(Qt::Key_Escape);
+                }
+            } else {
+                action = QString("double-click editor %1").arg(id);
+                user.doubleClickAt(user.editorPoint(id));
+            }
+            break;
+        }
+        case 14:
+            action = "scroll";
+            keepsFocus = true;
+            if (random.bounded(2)) {
+                user.wheelAt(user.view->viewport(), random.bounded(2) ? 120 : -120);
+            } else {
+                QScrollBar *bar = random.bounded(2) ? user.view->verticalScrollBar()
+                                                    : user.view->horizontalScrollBar();
+                if (bar->isVisible())
+                    user.clickAt(bar, random.bounded(2) ? QPoint(3, 3) : bar->rect().center());
+            }
+            break;
+        case 15:
+            action = "Alt";
+            keepsFocus = true;
+            user.key(Qt::Key_Alt, Qt::AltModifier);
+            break;
         }
         QTRY_VERIFY(!QApplication::activeModalWidget());
         user.settle();
@@ -507,20 +912,26 @@ void TestEditing::randomUser()
             else if (line.startsWith('['))
                 QVERIFY2(brokenMeshLine(line).isEmpty(), qPrintable(where() + ": " + brokenMeshLine(line)));
         }
-        if (leaves && acceptable) {
+        if (leaves && !reported.isEmpty()) {
             const QString expected = QString("Update value signal, id: %1 value: %2")
-                    .arg(focused).arg(QString::number(QLocale().toDouble(focusedText), 'g', 6));
+                    .arg(focused).arg(QString::number(QLocale().toDouble(reported), 'g', 6));
             QVERIFY2(editorReports == QStringList{expected}, qPrintable(where()));
             QVERIFY2(lines.first() == expected, qPrintable(where()));
             ++reports;
         } else {
             QVERIFY2(editorReports.isEmpty(), qPrintable(where()));
         }
-        for (int id = 0; id < 10; ++id)
-            QVERIFY2(user.editor(id) && !user.editor(id)->signalsBlocked(), qPrintable(where()));
+        for (int id = 0; id < 10; ++id) {
+            QVERIFY2(user.editor(id) && !user.editor(id)->signalsBlocked(),
+                     qPrintable(QString("editor %1 blocked, ").arg(id) + where()));
+        }
         // The clicked editor takes the focus, unless a box took it meanwhile.
         if (clickedEditor >= 0 && user.boxes.size() == boxesBefore)
             QVERIFY2(user.focusedEditor() == clickedEditor, qPrintable(where()));
+        if (keepsFocus) {
+            QVERIFY2(user.focusedEditor() == focused, qPrintable(where()));
+            QVERIFY2(focused < 0 || user.editor(focused)->text() == focusedText, qPrintable(where()));
+        }
         history << QString("%1 [editor %2 \"%3\", then %4], %5: %6").arg(action).arg(focused)
                    .arg(focusedText).arg(user.focusedEditor()).arg(state).arg(lines.join(" | "));
         if (history.size() > 16)

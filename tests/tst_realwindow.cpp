@@ -48,18 +48,31 @@ void TestRealWindow::initTestCase()
             || QStandardPaths::findExecutable("xdotool").isEmpty())
         QFAIL("Xvfb and xdotool are needed; scripts/setup.sh installs them");
 
-    // A display number that no other server on this machine uses.
-    for (int n = 90 + QCoreApplication::applicationPid() % 100; ; ++n) {
-        if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))
-                && !QFile::exists(QString("/tmp/.X%1-lock").arg(n))) {
-            display = QString(":%1").arg(n);
-            break;
-        }
-    }
+    // The server takes the first free display itself and writes its number
+    // on standard output once it accepts clients.
     xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xvfb.start("Xvfb", {display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-    QVERIFY(xvfb.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("/tmp/.X11-unix/X" + display.mid(1)), 10000);
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+    QVERIFY2(xvfb.waitForStarted(), qPrintable(xvfb.errorString()));
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.endsWith('\n') && xvfb.state() == QProcess::Running && clock.elapsed() < 10000) {
+        xvfb.waitForReadyRead(100);
+        number += xvfb.readAllStandardOutput();
+    }
+    bool isNumber = false;
+    const int n = number.trimmed().toInt(&isNumber);
+    if (!number.endsWith('\n') || !isNumber || n < 0) {
+        const QString why = xvfb.state() == QProcess::Running
+                ? QString("Xvfb wrote no display number within 10 s (got \"%1\")").arg(QString(number))
+                : QString("Xvfb stopped with exit code %1 before it wrote a display number").arg(xvfb.exitCode());
+        QFAIL(qPrintable(why));
+    }
+    QVERIFY2(xvfb.state() == QProcess::Running, "Xvfb stopped right after it wrote its display number");
+    display = QString(":%1").arg(n);
+    Display *dpy = XOpenDisplay(display.toLocal8Bit().constData());
+    QVERIFY2(dpy, qPrintable("cannot connect to Xvfb on display " + display));
+    XCloseDisplay(dpy);
 }
 
 void TestRealWindow::cleanupTestCase()
@@ -78,6 +91,13 @@ void TestRealWindow::startAndClose()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display);
     env.insert("QT_QPA_PLATFORM", "xcb");
+    // In the sanitizer build a leak report at exit would replace the exit code
+    // checked below, and LSan's exitcode cannot tell it apart: it is shared by
+    // all sanitizer reports. So this child runs without the leak check (the
+    // window tests check it in process); sanitizer errors and crashes still
+    // end it with code 1.
+    const QString asanOptions = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", asanOptions.isEmpty() ? "detect_leaks=0" : asanOptions + ":detect_leaks=0");
     QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(dir.path());
@@ -85,19 +105,26 @@ void TestRealWindow::startAndClose()
     program.start(qEnvironmentVariable("KRAVELO_BINARY"), QStringList());
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
 
-    unsigned long window = 0;
+    // Qt makes hidden windows too (the group leader, menus); the one to close
+    // is the program's visible top-level window with the main title.
+    const QString pid = QString::number(program.processId());
+    QStringList windows;
     QElapsedTimer clock;
     clock.start();
-    while (!window && clock.elapsed() < 30000 && program.state() == QProcess::Running) {
+    while (windows.isEmpty() && clock.elapsed() < 30000 && program.state() == QProcess::Running) {
         QProcess search;
         search.setProcessEnvironment(env);
-        search.start("xdotool", {"search", "--name", "^Kravelo Zelvra$"});
+        search.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid,
+                                 "--name", "^Kravelo Zelvra$"});
         search.waitForFinished(5000);
-        window = QString(search.readAllStandardOutput()).section('\n', 0, 0).toULong();
-        if (!window)
+        windows = QString(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        if (windows.isEmpty())
             QTest::qWait(100);
     }
-    QVERIFY2(window, "no window titled \"Kravelo Zelvra\" appeared");
+    QVERIFY2(!windows.isEmpty(), "the program showed no visible window titled \"Kravelo Zelvra\"");
+    QCOMPARE(windows.size(), 1);
+    const unsigned long window = windows[0].toULong();
+    QVERIFY(window);
 
     QVERIFY(sendDeleteWindow(display, window));
     QVERIFY(program.waitForFinished(30000));

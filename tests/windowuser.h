@@ -10,6 +10,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,17 +34,22 @@ public:
     QStringList boxes; // "title|text" of each box, in order
     QStringList offeredNames; // the name each save dialog offered; it is cancelled
 
-    WindowUser()
+    // Opens the window in a temporary folder and waits for it to be active;
+    // a test goes on only if this succeeds.
+    bool start()
     {
-        QVERIFY(dir.isValid());
+        if (!dir.isValid())
+            return false;
         QDir::setCurrent(dir.path());
         window = new MainWindow;
         window->show();
         QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
         view = window->findChild<QGraphicsView *>("graphicsView");
         connect(&timer, &QTimer::timeout, this, &WindowUser::answerBox);
         timer.start(1);
+        return view;
     }
 
     ~WindowUser() override
@@ -97,12 +103,71 @@ public:
 
     void click(QWidget *widget) { clickAt(widget, widget->rect().center()); }
 
-    void clickEditor(int id)
+    // Where the editor of this id stands in the window now, scrolled into sight.
+    QPoint editorPoint(int id)
     {
         QGraphicsProxyWidget *proxy = editor(id)->graphicsProxyWidget();
         view->ensureVisible(proxy, 0, 0);
-        const QPoint at = view->mapFromScene(proxy->sceneBoundingRect().center());
-        clickAt(view->viewport(), at);
+        return view->viewport()->mapTo(window, view->mapFromScene(proxy->sceneBoundingRect().center()));
+    }
+
+    void clickEditor(int id) { clickAt(window, editorPoint(id)); }
+
+    void rightClickEditor(int id)
+    {
+        const QPoint at = editorPoint(id);
+        QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+    }
+
+    // The Menu key, as the X platform sends it: a context menu event at the
+    // pointer for the focused widget.
+    void menuKey()
+    {
+        QWindow *handle = window->windowHandle();
+        const QPoint at = handle->mapFromGlobal(QCursor::pos());
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, QCursor::pos());
+        QCoreApplication::sendEvent(handle, &event);
+    }
+
+    // Two clicks within the double-click time, as fast hands make them.
+    void doubleClickAt(QPoint at) { QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at); }
+
+    // A turn of the mouse wheel, delivered to the window as the platform
+    // delivers it.
+    void wheelAt(QWidget *widget, int delta)
+    {
+        const QPoint at = widget->mapTo(window, widget->rect().center());
+        QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window->windowHandle(), &event);
+    }
+
+    // The line edit's own menu, while it is open.
+    QMenu *openMenu(int id) const
+    {
+        for (QMenu *menu : editor(id)->findChildren<QMenu *>()) {
+            if (menu->isVisible())
+                return menu;
+        }
+        return nullptr;
+    }
+
+    // Clicks the entry, if it is enabled and in sight: the view clips the menu.
+    bool clickMenuEntry(QMenu *menu, const QString &text)
+    {
+        for (QAction *action : menu->actions()) {
+            if (!action->text().startsWith(text) || !action->isEnabled())
+                continue;
+            const QPointF at = menu->graphicsProxyWidget()->mapToScene(
+                        QRectF(menu->actionGeometry(action)).center());
+            const QPoint point = view->mapFromScene(at);
+            if (!view->viewport()->rect().contains(point))
+                return false;
+            clickAt(view->viewport(), point);
+            return true;
+        }
+        return false;
     }
 
     // Keys reach only an active window; the others are typed into nothing.
@@ -116,7 +181,8 @@ public:
     {
         for (const QChar c : text) {
             if (window->isActiveWindow())
-                QTest::keyClick(window->windowHandle(), c.toLatin1());
+                QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(c.toUpper().unicode()),
+                                    QString(c), Qt::NoModifier);
         }
     }
 
