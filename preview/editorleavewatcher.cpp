@@ -40,9 +40,9 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             // Qt sends the double-click in place of a second press.
-            if (static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick)
-                return false;
-            return press(static_cast<QMouseEvent *>(event));
+            if (!(static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick))
+                press(static_cast<QMouseEvent *>(event));
+            return false;
         case QEvent::MouseButtonDblClick:
             return secondClick(static_cast<QMouseEvent *>(event));
         case QEvent::WindowUnblocked:
@@ -91,9 +91,8 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
 // A press anywhere in the window but on the editor the user is in leaves
 // that editor, and it reports before the press acts: before a button or a
 // count box reacts, and before a clicked editor takes the focus, which it
-// could not take from inside the report's redraw. Answers whether the press
-// has been used up.
-bool EditorLeaveWatcher::press(QMouseEvent *event)
+// could not take from inside the report's redraw.
+void EditorLeaveWatcher::press(QMouseEvent *event)
 {
     QWidget *pressed = view->window()->childAt(event->pos());
     QLineEdit *target = editorAt(event->pos());
@@ -102,22 +101,15 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
 
     // The scroll bars scroll the preview and nothing more.
     if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed))
-        return false;
+        return;
     if (menu) {
         // A press on the preview goes to the menu, which closes.
         if (pressed == view->viewport())
-            return false;
+            return;
         menu->close();
     }
-    if (entered && entered != target) {
-        QLineEdit *edit = entered;
-        entered = nullptr;
-        // It gives up the focus even where the press takes none: on a label
-        // or a bare part of the window.
-        view->scene()->setFocusItem(nullptr, Qt::MouseFocusReason);
-        painter->reportEditor(edit);
-    }
-    return false;
+    if (entered && entered != target)
+        leave(entered);
 }
 
 // The press has given the focus to the view, which can make a count box
@@ -138,8 +130,10 @@ bool EditorLeaveWatcher::pressOnPreview(QMouseEvent *event)
 // selects the number there, as a line edit does on a double-click.
 bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
 {
-    if (!pressedEditor)
-        return press(event);
+    if (!pressedEditor) {
+        press(event);
+        return false;
+    }
     if (editorAt(event->pos()) == pressedEditor)
         return false;
     pressedEditor->setFocus(Qt::MouseFocusReason);
@@ -166,7 +160,8 @@ void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
     // A box raised by the report leaves the window inactive for a moment, and
     // the editor that Tab goes on to then takes the focus without hearing of
     // it. The user is in it all the same, its text selected as Tab selects it.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+    const bool tab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tab && !view->window()->isActiveWindow()) {
         QTimer::singleShot(0, this, [this] {
             if (QLineEdit *next = focusedEditor()) {
                 entered = next;
@@ -192,9 +187,12 @@ void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QContextMenuEvent *eve
     menu->popup(event->globalPos());
 }
 
+// The editor gives up the focus, if it still has it, even where what left
+// it takes none (a label, a bare part of the window), and then reports.
 void EditorLeaveWatcher::leave(QLineEdit *edit)
 {
     entered = nullptr;
+    view->scene()->setFocusItem(nullptr, Qt::MouseFocusReason);
     painter->reportEditor(edit);
 }
 

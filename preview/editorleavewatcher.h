@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool press(QMouseEvent *event);
+    void press(QMouseEvent *event);
     bool pressOnPreview(QMouseEvent *event);
     bool secondClick(QMouseEvent *event);
     void focusIn(QLineEdit *edit, const QFocusEvent *event);

@@ -686,9 +686,14 @@ void TestEditing::defaultSizeShowsEverything()
     QVERIFY(!user.view->verticalScrollBar()->isVisible());
     const QRectF visible = visibleArea(user.view);
     QVERIFY(visible.contains(user.view->scene()->itemsBoundingRect()));
-    // Centred, as the preview always stood, within a few units.
+    // The view centres everything drawn: across, between the logo's left
+    // edge (-221.43) and the right edge of the longitudinal-diameter editor
+    // (836), at 307.29, 7.78 units left of where the four extents once
+    // centred it (315.07); down, between the length editor's top (-150) and
+    // the foot of the weight text (about 410). The view's own centre falls on
+    // whole pixels, within a unit of that.
     const QPointF centre = visible.center();
-    QVERIFY2(qAbs(centre.y() - 128.93) < 2 && qAbs(centre.x() - 315.07) < 10,
+    QVERIFY2(qAbs(centre.x() - 307.29) < 1 && qAbs(centre.y() - 129.93) < 1,
              qPrintable(QString("%1, %2").arg(centre.x()).arg(centre.y())));
 }
 
@@ -781,19 +786,39 @@ void TestEditing::randomUser()
         int clickedEditor = -1;
         bool keepsFocus = false;
         const int boxesBefore = user.boxes.size();
-        switch (random.bounded(16)) {
+        const int pick = random.bounded(16);
+        switch (pick) {
         case 0:
         case 1:
-        case 2: {
+        case 2:
+        case 12:
+        case 13: {
+            // A click, a right click and the menu closed, or a double-click.
             const int id = random.bounded(10);
             const QLineEdit *hit = user.editorUnder(id);
             for (int other = 0; other < 10; ++other) {
                 if (user.editor(other) == hit)
                     clickedEditor = other;
             }
-            action = QString("click editor %1").arg(id);
             leaves = focused >= 0 && hit != user.editor(focused);
-            user.clickEditor(id);
+            if (pick < 12) {
+                action = QString("click editor %1").arg(id);
+                user.clickEditor(id);
+            } else if (pick == 12) {
+                const int close = random.bounded(3);
+                action = QString("menu of editor %1, closed by %2").arg(id)
+                        .arg(QStringList{"Escape", "a click", "Select All"}.at(close));
+                user.rightClickEditor(id);
+                if (QMenu *menu = clickedEditor >= 0 ? user.openMenu(clickedEditor) : nullptr) {
+                    if (close == 1)
+                        user.clickAt(user.view->viewport(), {3, 3});
+                    else if (close == 0 || !user.clickMenuEntry(menu, "Select All"))
+                        user.key(Qt::Key_Escape);
+                }
+            } else {
+                action = QString("double-click editor %1").arg(id);
+                user.doubleClickAt(user.editorPoint(id));
+            }
             break;
         }
         case 3:
@@ -851,33 +876,6 @@ void TestEditing::randomUser()
             leaves = focused >= 0;
             user.click(user.child<QPushButton>("pushButtonLimitations"));
             break;
-        case 12:
-        case 13: {
-            // A right click and the menu closed, or a double-click.
-            const int id = random.bounded(10);
-            const QLineEdit *hit = user.editorUnder(id);
-            for (int other = 0; other < 10; ++other) {
-                if (user.editor(other) == hit)
-                    clickedEditor = other;
-            }
-            leaves = focused >= 0 && hit != user.editor(focused);
-            if (random.bounded(2)) {
-                const int close = random.bounded(3);
-                action = QString("menu of editor %1, closed by %2").arg(id)
-                        .arg(QStringList{"Escape", "a click", "Select All"}.at(close));
-                user.rightClickEditor(id);
-                if (QMenu *menu = clickedEditor >= 0 ? user.openMenu(clickedEditor) : nullptr) {
-                    if (close == 1)
-                        user.clickAt(user.view->viewport(), {3, 3});
-                    else if (close == 0 || !user.clickMenuEntry(menu, "Select All"))
-                        user.key(Qt::Key_Escape);
-                }
-            } else {
-                action = QString("double-click editor %1").arg(id);
-                user.doubleClickAt(user.editorPoint(id));
-            }
-            break;
-        }
         case 14:
             action = "scroll";
             keepsFocus = true;
