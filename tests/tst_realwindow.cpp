@@ -49,9 +49,11 @@ void TestRealWindow::initTestCase()
         QFAIL("Xvfb and xdotool are needed; scripts/setup.sh installs them");
 
     // The server takes the first free display itself and writes its number
-    // on standard output once it accepts clients.
+    // on standard output once it accepts clients. Without -noreset it would
+    // reset when the check below disconnects, and could refuse the program
+    // meanwhile.
     xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+    xvfb.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
     QVERIFY2(xvfb.waitForStarted(), qPrintable(xvfb.errorString()));
     QByteArray number;
     QElapsedTimer clock;
