@@ -196,11 +196,17 @@ void EditorLeaveWatcher::leave(QLineEdit *edit)
     painter->reportEditor(edit);
 }
 
-QLineEdit *EditorLeaveWatcher::focusedEditor() const
+// The editor that this scene item holds, if it is one of the Painter's.
+QLineEdit *EditorLeaveWatcher::editorOf(QGraphicsItem *item) const
 {
-    auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(view->scene()->focusItem());
+    auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
     auto edit = proxy ? qobject_cast<QLineEdit *>(proxy->widget()) : nullptr;
     return painter->editorWidgets().contains(edit) ? edit : nullptr;
+}
+
+QLineEdit *EditorLeaveWatcher::focusedEditor() const
+{
+    return editorOf(view->scene()->focusItem());
 }
 
 QMenu *EditorLeaveWatcher::openMenu() const
@@ -221,11 +227,8 @@ QLineEdit *EditorLeaveWatcher::editorAt(const QPoint &windowPos) const
     QWidget *viewport = view->viewport();
     if (view->window()->childAt(windowPos) != viewport)
         return nullptr;
-    const QVector<QLineEdit *> editors = painter->editorWidgets();
     for (QGraphicsItem *item : view->items(viewport->mapFrom(view->window(), windowPos))) {
-        auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
-        auto edit = proxy ? qobject_cast<QLineEdit *>(proxy->widget()) : nullptr;
-        if (edit && editors.contains(edit))
+        if (QLineEdit *edit = editorOf(item))
             return edit;
     }
     return nullptr;

@@ -7,6 +7,7 @@
 class Painter;
 class QContextMenuEvent;
 class QFocusEvent;
+class QGraphicsItem;
 class QGraphicsView;
 class QLineEdit;
 class QMenu;
@@ -40,6 +41,7 @@ private:
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
     void popUpMenu(QLineEdit *edit, const QContextMenuEvent *event);
     void leave(QLineEdit *edit);
+    QLineEdit *editorOf(QGraphicsItem *item) const;
     QLineEdit *focusedEditor() const;
     QMenu *openMenu() const;
     QLineEdit *editorAt(const QPoint &windowPos) const;

@@ -98,15 +98,18 @@ QString textAfterTyping(const QLineEdit *edit, const QString &typed)
     return shadow.text();
 }
 
-// The text that leaving the editor reports, cleaned up as Enter cleans it
-// up, or nothing when the validator refuses it.
+// What Enter would report from the editor: the text that a line edit alike
+// leaves after Return, or nothing where it does not finish. Leaving the
+// editor any other way must report the same.
 QString textReported(const QLineEdit *edit)
 {
-    QString text = edit->text();
-    int pos = 0;
-    if (edit->validator()->validate(text, pos) != QValidator::Acceptable)
-        edit->validator()->fixup(text);
-    return edit->validator()->validate(text, pos) == QValidator::Acceptable ? text : QString();
+    QLineEdit shadow;
+    shadow.setMaxLength(edit->maxLength());
+    shadow.setValidator(edit->validator());
+    shadow.setText(edit->text());
+    QSignalSpy finished(&shadow, &QLineEdit::returnPressed);
+    QTest::keyClick(&shadow, Qt::Key_Return);
+    return finished.count() ? shadow.text() : QString();
 }
 
 } // namespace

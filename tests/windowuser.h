@@ -24,8 +24,8 @@
 class WindowUser : public QObject
 {
 public:
-    // With a window manager the window is active again as soon as a box
-    // closes; without one it stays inactive until the next click.
+    // With a window manager the window is made active again as soon as a box
+    // closes; without one, only what the program does itself activates it.
     bool windowManager = true;
     // Escape closes the boxes, rather than Enter.
     bool escapeCloses = false;
@@ -194,7 +194,6 @@ public:
 
     // Lets the window manager, if any, activate the window after a box.
     void settle() { QCoreApplication::processEvents(); }
-
 
 private:
     void answerBox()
