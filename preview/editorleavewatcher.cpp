@@ -4,12 +4,12 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWindow>
 
 EditorLeaveWatcher::EditorLeaveWatcher(Painter *painter)
@@ -22,8 +22,23 @@ EditorLeaveWatcher::EditorLeaveWatcher(Painter *painter)
 void EditorLeaveWatcher::install(QGraphicsView *view)
 {
     this->view = view;
-    for (QLineEdit *edit : painter->editorWidgets())
+    for (QLineEdit *edit : painter->editorWidgets()) {
         edit->installEventFilter(this);
+        // Typing is being in the editor, also where the focus came back to it
+        // with the window rather than by the user's click or Tab.
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { entered = edit; });
+    }
+    // Enter reports without leaving the editor; after its report the editor
+    // counts as left, whatever box the report raises.
+    connect(painter, &Painter::signalUpdateValue, this, [this](Id_length id) {
+        entered = nullptr;
+        if (pressedEditor == painter->editorWidgets().value(id))
+            pressedEditor = nullptr;
+    });
+    // The scene moves its focus item even in an inactive window, where the
+    // editors hear of no focus-in.
+    connect(view->scene(), &QGraphicsScene::focusItemChanged, this,
+            [this](QGraphicsItem *now, QGraphicsItem *, Qt::FocusReason reason) { focusChanged(now, reason); });
     view->viewport()->installEventFilter(this);
     // Installed after the menu bar's own filter on the window, so it runs first.
     view->window()->installEventFilter(this);
@@ -39,16 +54,28 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
     if (watched->isWindowType()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            // Qt sends the double-click in place of a second press.
+            pressTaken = false;
+            // Qt 5.15 flags the second press of a double-click, and sends the
+            // double-click event right after it.
             if (!(static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick))
-                press(static_cast<QMouseEvent *>(event));
-            return false;
+                pressTaken = press(static_cast<QMouseEvent *>(event));
+            return pressTaken;
+        case QEvent::MouseButtonRelease:
+            if (!pressTaken)
+                return false;
+            pressTaken = false;
+            return true;
         case QEvent::MouseButtonDblClick:
-            return secondClick(static_cast<QMouseEvent *>(event));
+            pressTaken = secondClick(static_cast<QMouseEvent *>(event));
+            return pressTaken;
+        case QEvent::WindowBlocked:
+            ++boxes;
+            return false;
         case QEvent::WindowUnblocked:
-            // A box has closed. Without a window manager the window would
-            // stay inactive, and the keys that still reach it would move the
-            // focus past editors that never hear of it.
+            // A box has closed. A window manager makes the window active
+            // again; without one it would stay inactive, and the keys that
+            // still reach it would move the focus past editors that never
+            // hear of it.
             window->activateWindow();
             return false;
         default:
@@ -58,6 +85,8 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
     if (watched == view->viewport()) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             return pressOnPreview(static_cast<QMouseEvent *>(event));
+        if (event->type() == QEvent::ContextMenu)
+            return menuOnPreview(static_cast<QContextMenuEvent *>(event));
         return false;
     }
     if (watched == window) {
@@ -72,16 +101,15 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
-    QLineEdit *edit = static_cast<QLineEdit *>(watched);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        focusIn(edit, static_cast<QFocusEvent *>(event));
+    auto edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit || !painter->editorWidgets().contains(edit))
         return false;
+    switch (event->type()) {
     case QEvent::FocusOut:
         focusOut(edit, static_cast<QFocusEvent *>(event));
         return false;
     case QEvent::ContextMenu:
-        popUpMenu(edit, static_cast<QContextMenuEvent *>(event));
+        popUpMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     default:
         return false;
@@ -91,8 +119,10 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
 // A press anywhere in the window but on the editor the user is in leaves
 // that editor, and it reports before the press acts: before a button or a
 // count box reacts, and before a clicked editor takes the focus, which it
-// could not take from inside the report's redraw.
-void EditorLeaveWatcher::press(QMouseEvent *event)
+// could not take from inside the report's redraw. Answers whether the press
+// has been used up: a press whose report raises a box belongs to the box,
+// and only a clicked editor still takes the focus from it.
+bool EditorLeaveWatcher::press(QMouseEvent *event)
 {
     QWidget *pressed = view->window()->childAt(event->pos());
     QLineEdit *target = editorAt(event->pos());
@@ -101,15 +131,18 @@ void EditorLeaveWatcher::press(QMouseEvent *event)
 
     // The scroll bars scroll the preview and nothing more.
     if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed))
-        return;
+        return false;
     if (menu) {
         // A press on the preview goes to the menu, which closes.
         if (pressed == view->viewport())
-            return;
+            return false;
         menu->close();
     }
-    if (entered && entered != target)
-        leave(entered);
+    if (!entered || entered == target || !leave(entered))
+        return false;
+    if (pressedEditor)
+        pressedEditor->setFocus(Qt::MouseFocusReason);
+    return true;
 }
 
 // The press has given the focus to the view, which can make a count box
@@ -125,15 +158,26 @@ bool EditorLeaveWatcher::pressOnPreview(QMouseEvent *event)
     return true;
 }
 
+// The menu of a right press belongs to the editor pressed, even where the
+// report of the editor left has moved it from under the pointer since.
+bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Mouse || !pressedEditor)
+        return false;
+    const QPoint at = view->viewport()->mapTo(view->window(), event->pos());
+    if (editorAt(at) == pressedEditor)
+        return false;
+    popUpMenu(pressedEditor, event->globalPos());
+    return true;
+}
+
 // The second click of a double-click belongs to the editor that the first
 // one went to, even where the first one's report has moved it since; it
 // selects the number there, as a line edit does on a double-click.
 bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
 {
-    if (!pressedEditor) {
-        press(event);
-        return false;
-    }
+    if (!pressedEditor)
+        return press(event);
     if (editorAt(event->pos()) == pressedEditor)
         return false;
     pressedEditor->setFocus(Qt::MouseFocusReason);
@@ -141,12 +185,24 @@ bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
     return true;
 }
 
-void EditorLeaveWatcher::focusIn(QLineEdit *edit, const QFocusEvent *event)
+// The user enters an editor by a press on it, by Tab, or where code gives it
+// the focus. Where the focus only comes back to an editor, with its window
+// or after its menu, or where a press elsewhere makes the view hand it back,
+// the editor is not entered: one that has reported stays left.
+void EditorLeaveWatcher::focusChanged(QGraphicsItem *now, Qt::FocusReason reason)
 {
-    // A press elsewhere can make the view hand the focus back to the editor
-    // it last held; the user has not entered that one.
-    if (event->reason() != Qt::MouseFocusReason || edit == pressedEditor)
+    QLineEdit *edit = editorOf(now);
+    if (!edit)
+        return;
+    const bool handedBack = reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason
+            || reason == Qt::PopupFocusReason;
+    if (edit == pressedEditor || !handedBack)
         entered = edit;
+    // Where a box raised by the report of the editor left keeps the window
+    // inactive, the editor that Tab goes on to hears of no focus-in, and does
+    // not select its text itself.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        edit->selectAll();
 }
 
 void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
@@ -157,43 +213,40 @@ void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     leave(edit);
-    // A box raised by the report leaves the window inactive for a moment, and
-    // the editor that Tab goes on to then takes the focus without hearing of
-    // it. The user is in it all the same, its text selected as Tab selects it.
-    const bool tab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (tab && !view->window()->isActiveWindow()) {
-        QTimer::singleShot(0, this, [this] {
-            if (QLineEdit *next = focusedEditor()) {
-                entered = next;
-                next->selectAll();
-            }
-        });
-    }
 }
 
 // The line edit's own menu. In the scene it takes the focus from the editor
 // and gives it to no one when it closes; the editor gets it back.
-void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QContextMenuEvent *event)
+void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QPoint &globalPos)
 {
     entered = edit;
     QMenu *menu = edit->createStandardContextMenu();
+    // The menu stands in the scene as a child of the editor's proxy, so the
+    // proxy is raised for as long as the menu is open: above the dimensions
+    // and editors drawn after it.
+    QGraphicsProxyWidget *proxy = edit->graphicsProxyWidget();
+    proxy->setZValue(1);
     // The scene hides the menu on a click beside it, rather than closing it;
     // an entry chosen still acts before the menu goes.
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    connect(menu, &QMenu::aboutToHide, this, [this, edit] {
+    connect(menu, &QMenu::aboutToHide, this, [this, edit, proxy] {
+        proxy->setZValue(0);
         if (entered == edit)
             edit->setFocus(Qt::PopupFocusReason);
     });
-    menu->popup(event->globalPos());
+    menu->popup(globalPos);
 }
 
 // The editor gives up the focus, if it still has it, even where what left
 // it takes none (a label, a bare part of the window), and then reports.
-void EditorLeaveWatcher::leave(QLineEdit *edit)
+// Answers whether the report raised a box.
+bool EditorLeaveWatcher::leave(QLineEdit *edit)
 {
     entered = nullptr;
     view->scene()->setFocusItem(nullptr, Qt::MouseFocusReason);
+    const int before = boxes;
     painter->reportEditor(edit);
+    return boxes != before;
 }
 
 // The editor that this scene item holds, if it is one of the Painter's.
@@ -202,11 +255,6 @@ QLineEdit *EditorLeaveWatcher::editorOf(QGraphicsItem *item) const
     auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
     auto edit = proxy ? qobject_cast<QLineEdit *>(proxy->widget()) : nullptr;
     return painter->editorWidgets().contains(edit) ? edit : nullptr;
-}
-
-QLineEdit *EditorLeaveWatcher::focusedEditor() const
-{
-    return editorOf(view->scene()->focusItem());
 }
 
 QMenu *EditorLeaveWatcher::openMenu() const

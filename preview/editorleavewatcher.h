@@ -19,7 +19,8 @@ class QPoint;
 // the focus, and on a press anywhere in the window but on that editor, before
 // the press acts. What only borrows the focus (a box, another application,
 // the editor's own menu) or scrolls the view is not leaving, and neither is a
-// lone Alt or the second click of a double-click.
+// lone Alt or the second click of a double-click. A press whose report
+// raises a box is used up by that box.
 class EditorLeaveWatcher : public QObject
 {
     Q_OBJECT
@@ -34,25 +35,31 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void press(QMouseEvent *event);
+    bool press(QMouseEvent *event);
     bool pressOnPreview(QMouseEvent *event);
+    bool menuOnPreview(QContextMenuEvent *event);
     bool secondClick(QMouseEvent *event);
-    void focusIn(QLineEdit *edit, const QFocusEvent *event);
+    void focusChanged(QGraphicsItem *now, Qt::FocusReason reason);
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
-    void popUpMenu(QLineEdit *edit, const QContextMenuEvent *event);
-    void leave(QLineEdit *edit);
+    void popUpMenu(QLineEdit *edit, const QPoint &globalPos);
+    bool leave(QLineEdit *edit);
     QLineEdit *editorOf(QGraphicsItem *item) const;
-    QLineEdit *focusedEditor() const;
     QMenu *openMenu() const;
     QLineEdit *editorAt(const QPoint &windowPos) const;
 
     Painter *painter;
     QGraphicsView *view;
     // The editor the user is in: it has the focus, or has lent it to a box,
-    // another application or its menu.
+    // another application or its menu. An editor that has reported is left
+    // until the user clicks into it, tabs into it or types in it again.
     QPointer<QLineEdit> entered;
-    // The editor that the last press went to.
+    // The editor that the last press went to, until it reports.
     QPointer<QLineEdit> pressedEditor;
+    // Boxes and dialogs opened over the window so far.
+    int boxes = 0;
+    // A press used up by the box that its report raised; its release, if it
+    // comes to the window, goes nowhere either.
+    bool pressTaken = false;
 };
 
 #endif // EDITORLEAVEWATCHER_H

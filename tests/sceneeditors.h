@@ -44,4 +44,15 @@ inline QStringList logLines()
     return lines;
 }
 
+// The editors' and arrows' requests among these log lines.
+inline QStringList requestLines(const QStringList &lines)
+{
+    QStringList requests;
+    for (const QString &line : lines) {
+        if (line.startsWith("Update value signal, id: "))
+            requests << line;
+    }
+    return requests;
+}
+
 #endif // SCENEEDITORS_H

@@ -11,16 +11,6 @@
 
 namespace {
 
-QStringList requestLines(const QStringList &lines)
-{
-    QStringList requests;
-    for (const QString &line : lines) {
-        if (line.startsWith("Update value signal, id: "))
-            requests << line;
-    }
-    return requests;
-}
-
 // What is wrong with a logged mesh line, or nothing.
 QString brokenMeshLine(const QString &line)
 {

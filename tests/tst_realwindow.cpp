@@ -1,5 +1,7 @@
 // Starts the built program in a real X window on a virtual X server and
 // closes it the way a window manager does.
+#include "virtualdisplay.h"
+
 #include <QtTest>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,7 +40,7 @@ private slots:
     void startAndClose();
 
 private:
-    QProcess xvfb;
+    VirtualDisplay xvfb;
     QString display;
 };
 
@@ -47,42 +49,14 @@ void TestRealWindow::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()
             || QStandardPaths::findExecutable("xdotool").isEmpty())
         QFAIL("Xvfb and xdotool are needed; scripts/setup.sh installs them");
-
-    // The server takes the first free display itself and writes its number
-    // on standard output once it accepts clients. Without -noreset it would
-    // reset when the check below disconnects, and could refuse the program
-    // meanwhile.
-    xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xvfb.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-    QVERIFY2(xvfb.waitForStarted(), qPrintable(xvfb.errorString()));
-    QByteArray number;
-    QElapsedTimer clock;
-    clock.start();
-    while (!number.endsWith('\n') && xvfb.state() == QProcess::Running && clock.elapsed() < 10000) {
-        xvfb.waitForReadyRead(100);
-        number += xvfb.readAllStandardOutput();
-    }
-    bool isNumber = false;
-    const int n = number.trimmed().toInt(&isNumber);
-    if (!number.endsWith('\n') || !isNumber || n < 0) {
-        const QString why = xvfb.state() == QProcess::Running
-                ? QString("Xvfb wrote no display number within 10 s (got \"%1\")").arg(QString(number))
-                : QString("Xvfb stopped with exit code %1 before it wrote a display number").arg(xvfb.exitCode());
-        QFAIL(qPrintable(why));
-    }
-    QVERIFY2(xvfb.state() == QProcess::Running, "Xvfb stopped right after it wrote its display number");
-    display = QString(":%1").arg(n);
-    Display *dpy = XOpenDisplay(display.toLocal8Bit().constData());
-    QVERIFY2(dpy, qPrintable("cannot connect to Xvfb on display " + display));
-    XCloseDisplay(dpy);
+    const QString failure = xvfb.start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    display = xvfb.display();
 }
 
 void TestRealWindow::cleanupTestCase()
 {
-    if (xvfb.state() != QProcess::NotRunning) {
-        xvfb.terminate();
-        xvfb.waitForFinished(5000);
-    }
+    xvfb.stop();
 }
 
 void TestRealWindow::startAndClose()

@@ -1,27 +1,19 @@
 #ifndef WINDOWUSER_H
 #define WINDOWUSER_H
 
-#include "mainwindow.h"
-#include "sceneeditors.h"
+#include "openwindow.h"
 
-#include <QtTest>
-#include <QApplication>
-#include <QFileDialog>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsView>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
 #include <functional>
 
 // The main window in a temporary folder, driven as a user drives it: mouse
 // presses and keys go to the window through the platform, as they come from
 // a window system, and every message box is answered by a key.
-class WindowUser : public QObject
+class WindowUser : public OpenWindow
 {
 public:
     // With a window manager the window is made active again as soon as a box
@@ -31,48 +23,19 @@ public:
     bool escapeCloses = false;
     // Runs as each box opens, before it is answered.
     std::function<void()> onBox = [] {};
-    QStringList boxes; // "title|text" of each box, in order
-    QStringList offeredNames; // the name each save dialog offered; it is cancelled
 
-    // Opens the window in a temporary folder and waits for it to be active;
-    // a test goes on only if this succeeds.
+    // Opens the window and waits for it to be active; a test goes on only if
+    // this succeeds.
     bool start()
     {
-        if (!dir.isValid())
+        if (!open())
             return false;
-        QDir::setCurrent(dir.path());
-        window = new MainWindow;
-        window->show();
         QApplication::setActiveWindow(window);
         if (!QTest::qWaitForWindowActive(window))
             return false;
-        view = window->findChild<QGraphicsView *>("graphicsView");
         connect(&timer, &QTimer::timeout, this, &WindowUser::answerBox);
         timer.start(1);
-        return view;
-    }
-
-    ~WindowUser() override
-    {
-        delete window;
-        QDir::setCurrent(QDir::tempPath());
-    }
-
-    MainWindow *window = nullptr;
-    QGraphicsView *view = nullptr;
-
-    QLineEdit *editor(int id) const { return sceneEditor(view->scene(), id); }
-
-    // The editor that takes the keys that reach the preview.
-    int focusedEditor() const
-    {
-        QGraphicsItem *item = view->scene()->focusItem();
-        for (int id = 0; id < 10; ++id) {
-            QLineEdit *edit = editor(id);
-            if (edit && item == edit->graphicsProxyWidget())
-                return id;
-        }
-        return -1;
+        return true;
     }
 
     // The editor that a click on the middle of this one reaches: lines and
@@ -86,9 +49,6 @@ public:
         }
         return nullptr;
     }
-
-    template <typename T>
-    T *child(const QString &name) const { return window->findChild<T *>(name); }
 
     void clickAt(QWidget *widget, QPoint pos)
     {
@@ -198,11 +158,8 @@ public:
 private:
     void answerBox()
     {
-        if (auto dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            offeredNames << dialog->selectedFiles().value(0).section('/', -1);
-            dialog->reject();
+        if (cancelSaveDialog())
             return;
-        }
         auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
@@ -214,7 +171,6 @@ private:
             QTimer::singleShot(0, window, [this] { QApplication::setActiveWindow(window); });
     }
 
-    QTemporaryDir dir;
     QTimer timer;
 };
 

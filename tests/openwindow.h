@@ -1,0 +1,82 @@
+#ifndef OPENWINDOW_H
+#define OPENWINDOW_H
+
+#include "mainwindow.h"
+#include "sceneeditors.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+// The main window, opened in a temporary folder of its own, with its
+// preview's editors. The users who drive it derive from it.
+class OpenWindow : public QObject
+{
+public:
+    QStringList boxes; // "title|text" of each box, in order
+    QStringList offeredNames; // the name each save dialog offered; it is cancelled
+
+    ~OpenWindow() override
+    {
+        delete window;
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    MainWindow *window = nullptr;
+    QGraphicsView *view = nullptr;
+
+    // The editors live as long as the window; an open menu raises its
+    // editor in the scene's order, so they are looked up before any is.
+    QLineEdit *editor(int id) const { return editors[id]; }
+
+    // The editor that takes the keys that reach the preview, or -1.
+    int focusedEditor() const
+    {
+        QGraphicsItem *item = view->scene()->focusItem();
+        for (int id = 0; id < 10; ++id) {
+            if (item == editor(id)->graphicsProxyWidget())
+                return id;
+        }
+        return -1;
+    }
+
+    template <typename T>
+    T *child(const QString &name) const { return window->findChild<T *>(name); }
+
+protected:
+    // Shows the window in the folder; answers whether it could.
+    bool open()
+    {
+        if (!dir.isValid())
+            return false;
+        QDir::setCurrent(dir.path());
+        window = new MainWindow;
+        window->show();
+        view = window->findChild<QGraphicsView *>("graphicsView");
+        for (int id = 0; id < 10; ++id)
+            editors[id] = sceneEditor(view->scene(), id);
+        return view;
+    }
+
+    // Notes the name that an open save dialog offers and cancels it; answers
+    // whether one was open.
+    bool cancelSaveDialog()
+    {
+        auto dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return false;
+        offeredNames << dialog->selectedFiles().value(0).section('/', -1);
+        dialog->reject();
+        return true;
+    }
+
+private:
+    QLineEdit *editors[10] = {};
+    QTemporaryDir dir;
+};
+
+#endif // OPENWINDOW_H
