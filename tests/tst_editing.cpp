@@ -134,6 +134,11 @@ private slots:
     void groupSeparatorReportsAlike();
     void refusedTextShowsMeshValue_data();
     void refusedTextShowsMeshValue();
+    void menuClosedByClickBeside();
+    void menuStandsAboveDrawing();
+    void menuOfMovedEditor();
+    void focusHandedBackEntersNothing_data();
+    void focusHandedBackEntersNothing();
     void defaultSizeShowsEverything();
     void smallWindowScrollsToEverything();
     void randomUser_data();
@@ -239,6 +244,9 @@ void TestEditing::secondEditorReportsWhenLeft()
         user.click(user.child<QLabel>("labelAboutMe"));
     else if (leave == "background")
         user.clickAt(user.view->viewport(), {5, 5});
+    // What takes no focus leaves the caret in no editor.
+    if (leave == "label" || leave == "background")
+        QCOMPARE(user.focusedEditor(), -1);
     user.click(user.child<QPushButton>("pushButtonSaveAsPdf"));
     QTRY_COMPARE(user.offeredNames.size(), 1);
 
@@ -606,6 +614,10 @@ void TestEditing::groupSeparatorReportsAlike()
     QCOMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
     // The refused value gives way to the mesh's.
     QCOMPARE(user.editor(id)->text(), QString(id == IdLength ? "2400" : "150"));
+    // The box has used up the press that raised it: no button acts.
+    QVERIFY(!logLines().contains("Save as PDF clicked"));
+    QVERIFY(!logLines().contains("Horizontal up clicked"));
+    QVERIFY(user.offeredNames.isEmpty());
 }
 
 void TestEditing::refusedTextShowsMeshValue_data()
@@ -646,6 +658,123 @@ void TestEditing::refusedTextShowsMeshValue()
     QCOMPARE(user.editor(id)->text(), mesh);
     QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
     QVERIFY(requestLines(logLines()).isEmpty());
+}
+
+// A refused text with the editor's menu open: a click on the credits closes
+// the menu and leaves the editor, which shows the mesh's value again, and the
+// next click on another editor takes the focus.
+void TestEditing::menuClosedByClickBeside()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdWidth);
+    user.key(Qt::Key_A, Qt::ControlModifier);
+    user.key(Qt::Key_Delete);
+    user.rightClickEditor(IdWidth);
+    QVERIFY(user.openMenu(IdWidth));
+
+    user.click(user.child<QLabel>("labelAboutMe"));
+    QTRY_VERIFY(!user.openMenu(IdWidth));
+    QCOMPARE(user.editor(IdWidth)->text(), QString("1200"));
+    QCOMPARE(user.focusedEditor(), -1);
+    user.clickEditor(IdSpacingTrans);
+    QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+    user.selectAllAndType("100");
+    user.key(Qt::Key_Return);
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 3 value: 100"});
+}
+
+// The editor's menu is drawn above the dimension lines and the editors drawn
+// after its editor, and its editor takes its place again once it closes.
+void TestEditing::menuStandsAboveDrawing()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.rightClickEditor(IdLength);
+    QMenu *menu = user.openMenu(IdLength);
+    QVERIFY(menu);
+    QGraphicsProxyWidget *menuProxy = menu->graphicsProxyWidget();
+    QVERIFY(menuProxy);
+    const QList<QGraphicsItem *> over = user.view->scene()->items(
+                menuProxy->sceneBoundingRect(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+    // Something drawn later crosses the menu, and the menu is on top of it.
+    QVERIFY(over.size() > 2);
+    QCOMPARE(over.first(), menuProxy);
+
+    user.key(Qt::Key_Escape);
+    QTRY_VERIFY(!user.openMenu(IdLength));
+    QCOMPARE(user.editor(IdLength)->graphicsProxyWidget()->zValue(), 0.0);
+}
+
+// A right click on an editor that the report of the editor left moves from
+// under the pointer gives that editor the focus and opens its menu.
+void TestEditing::menuOfMovedEditor()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("4000");
+    const QPoint at = user.editorPoint(IdSpacingTrans);
+    QTest::mousePress(user.window->windowHandle(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(user.window->windowHandle(), Qt::RightButton, {}, at);
+    QVERIFY(user.editorPoint(IdSpacingTrans) != at);
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 0 value: 4000"});
+    QTRY_VERIFY(user.openMenu(IdSpacingTrans));
+    for (int id = 0; id < 10; ++id) {
+        if (id != IdSpacingTrans)
+            QVERIFY(!user.openMenu(id));
+    }
+    user.key(Qt::Key_Escape);
+    QTRY_VERIFY(!user.openMenu(IdSpacingTrans));
+    QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+}
+
+void TestEditing::focusHandedBackEntersNothing_data()
+{
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("click beside the drawing") << "background";
+    QTest::newRow("count box, then beside the drawing") << "count";
+    QTest::newRow("Tab, then the credits") << "tab";
+}
+
+// A pending 7000 while another window has the keys: the click that brings
+// the window back reports it and raises the box. The focus that comes back
+// to the length with the window, or that the view hands back to it, does not
+// make it report again.
+void TestEditing::focusHandedBackEntersNothing()
+{
+    QFETCH(QString, then);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("7000");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!user.window->isActiveWindow());
+
+    user.click(user.child<QPushButton>("button_horizontal_up"));
+    QTRY_COMPARE(user.boxes.size(), 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    if (then == "count")
+        user.click(user.child<QSpinBox>("spinBoxHorizontalRods"));
+    if (then == "tab")
+        user.key(Qt::Key_Tab);
+    else
+        user.clickAt(user.view->viewport(), {5, 5});
+    user.click(user.child<QLabel>("labelAboutMe"));
+
+    QStringList expected = {"Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"};
+    if (then == "count")
+        expected << "Horizontal rods manual value:7";
+    // Tab enters the first editor, and the click on the credits leaves it.
+    if (then == "tab")
+        expected << "Update value signal, id: 1 value: 1200";
+    QCOMPARE(logLines().mid(3).join('\n'), expected.join('\n'));
 }
 
 namespace {

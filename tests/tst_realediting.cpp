@@ -21,6 +21,8 @@ private slots:
     void pressRaisingBoxIsTaken();
     void tabAfterBox_data();
     void tabAfterBox();
+    void backFromOtherApplication_data();
+    void backFromOtherApplication();
 };
 
 void TestRealEditing::init()
@@ -82,64 +84,106 @@ void TestRealEditing::enterBoxThenClick()
 
 void TestRealEditing::pressRaisingBoxIsTaken_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("held");
-    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QString>("acted");
 
-    const QStringList buttons = {"button_horizontal_up", "pushButtonSaveAsPdf", "pushButtonLimitations"};
-    for (const QString &button : buttons) {
-        QTest::newRow(qPrintable(button + ", released")) << button << false;
-        QTest::newRow(qPrintable(button + ", held")) << button << true;
+    const QList<QPair<QString, QString>> targets = {
+        {"button_horizontal_up", "Horizontal up clicked"},
+        {"pushButtonSaveAsPdf", "Save as PDF clicked"},
+        {"pushButtonLimitations", ""},
+        {"spinBoxHorizontalRods", "Horizontal rods manual value:7"},
+        {"editor", ""}};
+    for (const auto &target : targets) {
+        QTest::newRow(qPrintable(target.first + ", released")) << target.first << false << target.second;
+        QTest::newRow(qPrintable(target.first + ", held")) << target.first << true << target.second;
     }
 }
 
 // A pending 7000 reports on the press of a button and raises a box: the box
 // takes the press, released at once or held until the box is closed. The
-// button neither acts nor stays pressed, and the next click acts.
+// button neither acts nor stays pressed, and the next click acts. A pressed
+// editor takes the keys.
 void TestRealEditing::pressRaisingBoxIsTaken()
 {
-    QFETCH(QString, button);
+    QFETCH(QString, target);
     QFETCH(bool, held);
+    QFETCH(QString, acted);
 
     XWindowUser user;
     QVERIFY(user.start());
     user.clickEditor(IdLength);
     user.selectAllAndType("7000");
 
-    auto pushButton = user.child<QPushButton>(button);
-    user.press(pushButton);
+    QWidget *widget = target == "editor" ? nullptr : user.child<QWidget>(target);
+    if (widget)
+        user.pointAt(widget, widget->rect().center());
+    else
+        user.pointAt(user.view->viewport(), user.editorPoint(IdSpacingTrans));
+    user.xdotool({"mousedown", "1"});
     if (!held)
-        user.release();
-    QTRY_COMPARE(user.boxes.size(), 1);
+        user.xdotool({"mouseup", "1"});
+    QTRY_COMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
     QTRY_VERIFY(!QApplication::activeModalWidget());
     user.settle();
     if (held)
-        user.release();
-    QVERIFY(!pushButton->isDown());
-    QCOMPARE(logLines().mid(3), QStringList({"Update value signal, id: 0 value: 7000",
-                                            "Handler status: OutOfTheScope"}));
+        user.xdotool({"mouseup", "1"});
+    user.settle();
+    const QStringList refusal = {"Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"};
+    QCOMPARE(logLines().mid(3), refusal);
+    QCOMPARE(user.boxes.size(), 1);
+
+    if (!widget) {
+        QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+        user.selectAllAndType("100");
+        user.key("Return");
+        QCOMPARE(requestLines(logLines()).last(), QString("Update value signal, id: 3 value: 100"));
+        return;
+    }
+    if (auto button = qobject_cast<QPushButton *>(widget))
+        QVERIFY(!button->isDown());
+    QVERIFY(!widget->hasFocus());
+
+    // The next click acts.
+    user.click(widget);
+    if (target == "spinBoxHorizontalRods")
+        user.clickAt(user.view->viewport(), {5, 5});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    if (target == "pushButtonLimitations")
+        QCOMPARE(user.boxes.value(1).section('|', 0, 0), QString("Zakres produkcji Zelvra"));
+    else
+        QCOMPARE(logLines().value(5), acted);
 }
 
 void TestRealEditing::tabAfterBox_data()
 {
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("closeBy");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leave");
     QTest::addColumn<int>("next");
+    QTest::addColumn<QString>("reported");
 
-    QTest::newRow("Tab, Return") << "Tab" << "Return" << int(IdDiameterTrans);
-    QTest::newRow("Tab, Escape") << "Tab" << "Escape" << int(IdDiameterTrans);
-    QTest::newRow("Shift+Tab, Return") << "shift+Tab" << "Return" << int(IdSpacingTrans);
-    QTest::newRow("Shift+Tab, click") << "shift+Tab" << "click" << int(IdSpacingTrans);
+    QTest::newRow("Tab, Return, typed") << "Tab" << "Return" << "100" << "Return" << int(IdDiameterTrans) << "100";
+    QTest::newRow("Tab, Escape, typed") << "Tab" << "Escape" << "100" << "Return" << int(IdDiameterTrans) << "100";
+    QTest::newRow("Shift+Tab, Return, typed") << "shift+Tab" << "Return" << "100" << "Return" << int(IdSpacingTrans) << "100";
+    QTest::newRow("Shift+Tab, click, typed") << "shift+Tab" << "click" << "100" << "Return" << int(IdSpacingTrans) << "100";
+    QTest::newRow("Tab, Return, Tab on") << "Tab" << "Return" << "" << "Tab" << int(IdDiameterTrans) << "6";
+    QTest::newRow("Shift+Tab, Escape, Shift+Tab on") << "shift+Tab" << "Escape" << "" << "shift+Tab" << int(IdSpacingTrans) << "150";
 }
 
-// Tab or Shift+Tab out of a refused spacing into its box: the editor that
-// the focus went on to takes the keys with its text selected, so the typed
-// number replaces it, and reports once on Enter.
+// Tab or Shift+Tab out of a refused spacing into its box: the user is in the
+// editor that the focus went on to. Its text is selected, so a typed number
+// replaces it, and it reports once when left, typed into or not.
 void TestRealEditing::tabAfterBox()
 {
     QFETCH(QString, tab);
     QFETCH(QString, closeBy);
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
     QFETCH(int, next);
+    QFETCH(QString, reported);
 
     XWindowUser user;
     QVERIFY(user.start());
@@ -152,11 +196,61 @@ void TestRealEditing::tabAfterBox()
     user.settle();
 
     QCOMPARE(user.focusedEditor(), next);
-    user.type("100");
-    QCOMPARE(user.editor(next)->text(), QString("100"));
-    user.key("Return");
+    if (!typed.isEmpty()) {
+        user.type(typed);
+        QCOMPARE(user.editor(next)->text(), typed);
+    }
+    user.key(leave);
     QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 2 value: 7992",
-                                                    QString("Update value signal, id: %1 value: 100").arg(next)}));
+                                                    QString("Update value signal, id: %1 value: %2").arg(next).arg(reported)}));
+}
+
+void TestRealEditing::backFromOtherApplication_data()
+{
+    QTest::addColumn<QString>("back");
+
+    QTest::newRow("by a click on an arrow") << "arrow";
+    QTest::newRow("by a click beside the drawing") << "background";
+}
+
+// A pending 7000 while another application has the keys: the click that
+// brings the window back reports it and raises the box, and the length
+// reports no more, though the focus comes back to it with the window.
+void TestRealEditing::backFromOtherApplication()
+{
+    QFETCH(QString, back);
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("7000");
+
+    QProcess other;
+    other.start("xmessage", {"-geometry", "+1300+850", "other application"});
+    QVERIFY(other.waitForStarted());
+    QProcess search;
+    search.start("xdotool", {"search", "--sync", "--name", "^xmessage$"});
+    QVERIFY(search.waitForFinished(10000));
+    const QString otherWindow = QString(search.readAllStandardOutput()).section('\n', 0, 0);
+    QVERIFY(!otherWindow.isEmpty());
+    user.xdotool({"windowfocus", "--sync", otherWindow});
+    QTRY_VERIFY(!user.window->isActiveWindow());
+
+    if (back == "arrow")
+        user.click(user.child<QPushButton>("button_horizontal_up"));
+    else
+        user.clickAt(user.view->viewport(), {5, 5});
+    QTRY_COMPARE(user.boxes.size(), 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    user.clickAt(user.view->viewport(), {5, 5});
+    user.click(user.child<QWidget>("labelAboutMe"));
+    other.kill();
+    other.waitForFinished();
+
+    QCOMPARE(logLines().mid(3), QStringList({"Update value signal, id: 0 value: 7000",
+                                            "Handler status: OutOfTheScope"}));
+    QCOMPARE(user.editor(IdLength)->text(), QString("2400"));
 }
 
 // The X server is started before the application that connects to it.

@@ -64,11 +64,8 @@ public:
 
     void clickEditor(int id) { clickAt(view->viewport(), editorPoint(id)); }
 
-    void press(QWidget *widget) { pointAt(widget, widget->rect().center()); xdotool({"mousedown", "1"}); }
-    void release() { xdotool({"mouseup", "1"}); }
-
     // A key by its X name: "Return", "Tab", "shift+Tab", "ctrl+a".
-    void key(const QString &name) { xdotool({"key", "--clearmodifiers", name}); }
+    void key(const QString &name) { xdotool({"key", name}); }
     void type(const QString &text) { xdotool({"type", "--delay", "20", text}); }
 
     void selectAllAndType(const QString &text)
@@ -90,7 +87,7 @@ private:
         boxes << box->windowTitle() + "|" + box->text();
         // Sent without waiting here: the box's own loop takes the input and
         // returns at once, as it does for a user.
-        QStringList input = {"key", "--clearmodifiers", closeBy};
+        QStringList input = {"key", closeBy};
         if (closeBy == "click") {
             QWidget *ok = box->buttons().value(0);
             const QPoint at = ok->mapToGlobal(ok->rect().center());
