@@ -55,8 +55,9 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             pressTaken = false;
-            // Qt 5.15 flags the second press of a double-click, and sends the
-            // double-click event right after it.
+            // The second press of a double-click is left to the double-click
+            // event that Qt sends right after it. This relies on Qt 5.15
+            // flagging that press with MouseEventCreatedDoubleClick.
             if (!(static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick))
                 pressTaken = press(static_cast<QMouseEvent *>(event));
             return pressTaken;
@@ -66,8 +67,7 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
             pressTaken = false;
             return true;
         case QEvent::MouseButtonDblClick:
-            pressTaken = secondClick(static_cast<QMouseEvent *>(event));
-            return pressTaken;
+            return secondClick(static_cast<QMouseEvent *>(event));
         case QEvent::WindowBlocked:
             ++boxes;
             return false;
@@ -176,8 +176,10 @@ bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
 // selects the number there, as a line edit does on a double-click.
 bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
 {
-    if (!pressedEditor)
-        return press(event);
+    if (!pressedEditor) {
+        pressTaken = press(event);
+        return pressTaken;
+    }
     if (editorAt(event->pos()) == pressedEditor)
         return false;
     pressedEditor->setFocus(Qt::MouseFocusReason);
@@ -187,16 +189,16 @@ bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
 
 // The user enters an editor by a press on it, by Tab, or where code gives it
 // the focus. Where the focus only comes back to an editor, with its window
-// or after its menu, or where a press elsewhere makes the view hand it back,
-// the editor is not entered: one that has reported stays left.
+// or after its menu, the editor is not entered: one that has reported stays
+// left. A pressed editor is entered all the same: in an inactive window it
+// gets the focus of the press only as the window becomes active.
 void EditorLeaveWatcher::focusChanged(QGraphicsItem *now, Qt::FocusReason reason)
 {
     QLineEdit *edit = editorOf(now);
     if (!edit)
         return;
-    const bool handedBack = reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason
-            || reason == Qt::PopupFocusReason;
-    if (edit == pressedEditor || !handedBack)
+    const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (edit == pressedEditor || !comesBack)
         entered = edit;
     // Where a box raised by the report of the editor left keeps the window
     // inactive, the editor that Tab goes on to hears of no focus-in, and does

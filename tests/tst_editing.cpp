@@ -137,8 +137,6 @@ private slots:
     void menuClosedByClickBeside();
     void menuStandsAboveDrawing();
     void menuOfMovedEditor();
-    void focusHandedBackEntersNothing_data();
-    void focusHandedBackEntersNothing();
     void defaultSizeShowsEverything();
     void smallWindowScrollsToEverything();
     void randomUser_data();
@@ -728,53 +726,6 @@ void TestEditing::menuOfMovedEditor()
     user.key(Qt::Key_Escape);
     QTRY_VERIFY(!user.openMenu(IdSpacingTrans));
     QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
-}
-
-void TestEditing::focusHandedBackEntersNothing_data()
-{
-    QTest::addColumn<QString>("then");
-
-    QTest::newRow("click beside the drawing") << "background";
-    QTest::newRow("count box, then beside the drawing") << "count";
-    QTest::newRow("Tab, then the credits") << "tab";
-}
-
-// A pending 7000 while another window has the keys: the click that brings
-// the window back reports it and raises the box. The focus that comes back
-// to the length with the window, or that the view hands back to it, does not
-// make it report again.
-void TestEditing::focusHandedBackEntersNothing()
-{
-    QFETCH(QString, then);
-
-    WindowUser user;
-    QVERIFY(user.start());
-    user.clickEditor(IdLength);
-    user.selectAllAndType("7000");
-    QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    QTRY_VERIFY(!user.window->isActiveWindow());
-
-    user.click(user.child<QPushButton>("button_horizontal_up"));
-    QTRY_COMPARE(user.boxes.size(), 1);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    user.settle();
-    if (then == "count")
-        user.click(user.child<QSpinBox>("spinBoxHorizontalRods"));
-    if (then == "tab")
-        user.key(Qt::Key_Tab);
-    else
-        user.clickAt(user.view->viewport(), {5, 5});
-    user.click(user.child<QLabel>("labelAboutMe"));
-
-    QStringList expected = {"Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"};
-    if (then == "count")
-        expected << "Horizontal rods manual value:7";
-    // Tab enters the first editor, and the click on the credits leaves it.
-    if (then == "tab")
-        expected << "Update value signal, id: 1 value: 1200";
-    QCOMPARE(logLines().mid(3).join('\n'), expected.join('\n'));
 }
 
 namespace {

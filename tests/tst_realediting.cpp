@@ -39,26 +39,33 @@ void TestRealEditing::enterBoxThenClick_data()
 {
     QTest::addColumn<QString>("closeBy");
     QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("polish");
 
     for (const QString &closeBy : QStringList{"Return", "Escape", "click"}) {
-        QTest::newRow(qPrintable(closeBy + ", Save")) << closeBy << "save";
-        QTest::newRow(qPrintable(closeBy + ", editor")) << closeBy << "editor";
-        QTest::newRow(qPrintable(closeBy + ", background")) << closeBy << "background";
+        QTest::newRow(qPrintable(closeBy + ", Save")) << closeBy << "save" << false;
+        QTest::newRow(qPrintable(closeBy + ", editor")) << closeBy << "editor" << false;
+        QTest::newRow(qPrintable(closeBy + ", background")) << closeBy << "background" << false;
     }
+    QTest::newRow("Return, Save, Polish") << "Return" << "save" << true;
+    QTest::newRow("Escape, editor, Polish") << "Escape" << "editor" << true;
 }
 
-// Enter reports 7000 and raises a box; whatever the next click hits, the
-// length does not report again.
+// Enter reports a length of 7000, or in Polish a diameter of 5,5, and raises
+// a box; whatever the next click hits, the editor does not report again.
 void TestRealEditing::enterBoxThenClick()
 {
     QFETCH(QString, closeBy);
     QFETCH(QString, next);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const int id = polish ? IdDiameterLong : IdLength;
 
     XWindowUser user;
     QVERIFY(user.start());
     user.closeBy = closeBy;
-    user.clickEditor(IdLength);
-    user.selectAllAndType("7000");
+    user.clickEditor(id);
+    user.selectAllAndType(polish ? "5,5" : "7000");
     user.key("Return");
     QTRY_COMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -69,17 +76,18 @@ void TestRealEditing::enterBoxThenClick()
         QTRY_COMPARE(user.offeredNames.size(), 1);
     } else if (next == "editor") {
         user.clickEditor(IdSpacingTrans);
-        QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+        QTRY_COMPARE(user.focusedEditor(), int(IdSpacingTrans));
     } else {
         user.clickAt(user.view->viewport(), {5, 5});
     }
     user.settle();
 
-    QStringList expected = {"Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"};
+    QStringList expected = {polish ? "Update value signal, id: 8 value: 5.5" : "Update value signal, id: 0 value: 7000",
+                            "Handler status: OutOfTheScope"};
     if (next == "save")
         expected << "Save as PDF clicked";
-    QCOMPARE(logLines().mid(3), expected);
-    QCOMPARE(user.editor(IdLength)->text(), QString("2400"));
+    QTRY_COMPARE(logLines().mid(3), expected);
+    QTRY_COMPARE(user.editor(id)->text(), QString(polish ? "6" : "2400"));
 }
 
 void TestRealEditing::pressRaisingBoxIsTaken_data()
@@ -130,14 +138,14 @@ void TestRealEditing::pressRaisingBoxIsTaken()
         user.xdotool({"mouseup", "1"});
     user.settle();
     const QStringList refusal = {"Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"};
-    QCOMPARE(logLines().mid(3), refusal);
-    QCOMPARE(user.boxes.size(), 1);
+    QTRY_COMPARE(logLines().mid(3), refusal);
+    QTRY_COMPARE(user.boxes.size(), 1);
 
     if (!widget) {
-        QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+        QTRY_COMPARE(user.focusedEditor(), int(IdSpacingTrans));
         user.selectAllAndType("100");
         user.key("Return");
-        QCOMPARE(requestLines(logLines()).last(), QString("Update value signal, id: 3 value: 100"));
+        QTRY_COMPARE(requestLines(logLines()).last(), QString("Update value signal, id: 3 value: 100"));
         return;
     }
     if (auto button = qobject_cast<QPushButton *>(widget))
@@ -151,9 +159,9 @@ void TestRealEditing::pressRaisingBoxIsTaken()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     user.settle();
     if (target == "pushButtonLimitations")
-        QCOMPARE(user.boxes.value(1).section('|', 0, 0), QString("Zakres produkcji Zelvra"));
+        QTRY_COMPARE(user.boxes.value(1).section('|', 0, 0), QString("Zakres produkcji Zelvra"));
     else
-        QCOMPARE(logLines().value(5), acted);
+        QTRY_COMPARE(logLines().value(5), acted);
 }
 
 void TestRealEditing::tabAfterBox_data()
@@ -195,30 +203,44 @@ void TestRealEditing::tabAfterBox()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     user.settle();
 
-    QCOMPARE(user.focusedEditor(), next);
+    QTRY_COMPARE(user.focusedEditor(), next);
     if (!typed.isEmpty()) {
         user.type(typed);
-        QCOMPARE(user.editor(next)->text(), typed);
+        QTRY_COMPARE(user.editor(next)->text(), typed);
     }
     user.key(leave);
-    QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 2 value: 7992",
+    QTRY_COMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 2 value: 7992",
                                                     QString("Update value signal, id: %1 value: %2").arg(next).arg(reported)}));
 }
 
 void TestRealEditing::backFromOtherApplication_data()
 {
     QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("by a click on an arrow") << "arrow";
-    QTest::newRow("by a click beside the drawing") << "background";
+    QTest::newRow("arrow, then beside the drawing") << "arrow" << "background" << QStringList{};
+    QTest::newRow("beside the drawing, twice") << "background" << "background" << QStringList{};
+    // The width editor pressed takes the keys after the box, and reports when
+    // it is left.
+    QTest::newRow("width editor, then beside the drawing") << "editor" << "background"
+            << QStringList{"Update value signal, id: 1 value: 1200"};
+    // The view hands the focus back to the length as it takes a click.
+    QTest::newRow("arrow, then a count box and beside the drawing") << "arrow" << "count"
+            << QStringList{"Horizontal rods manual value:7"};
+    // Tab enters the first editor, which reports when the click on the
+    // credits leaves it.
+    QTest::newRow("arrow, then Tab") << "arrow" << "tab" << QStringList{"Update value signal, id: 1 value: 1200"};
 }
 
 // A pending 7000 while another application has the keys: the click that
-// brings the window back reports it and raises the box, and the length
-// reports no more, though the focus comes back to it with the window.
+// brings the window back reports it and raises the box. The focus comes back
+// to the length with the window, but the length reports no more.
 void TestRealEditing::backFromOtherApplication()
 {
     QFETCH(QString, back);
+    QFETCH(QString, then);
+    QFETCH(QStringList, after);
 
     XWindowUser user;
     QVERIFY(user.start());
@@ -238,19 +260,29 @@ void TestRealEditing::backFromOtherApplication()
 
     if (back == "arrow")
         user.click(user.child<QPushButton>("button_horizontal_up"));
+    else if (back == "editor")
+        user.clickEditor(IdWidth);
     else
         user.clickAt(user.view->viewport(), {5, 5});
     QTRY_COMPARE(user.boxes.size(), 1);
+    if (back == "editor")
+        QTRY_COMPARE(user.focusedEditor(), int(IdWidth));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     user.settle();
-    user.clickAt(user.view->viewport(), {5, 5});
+    if (then == "tab") {
+        user.key("Tab");
+    } else {
+        if (then == "count")
+            user.click(user.child<QWidget>("spinBoxHorizontalRods"));
+        user.clickAt(user.view->viewport(), {5, 5});
+    }
     user.click(user.child<QWidget>("labelAboutMe"));
     other.kill();
     other.waitForFinished();
 
-    QCOMPARE(logLines().mid(3), QStringList({"Update value signal, id: 0 value: 7000",
-                                            "Handler status: OutOfTheScope"}));
-    QCOMPARE(user.editor(IdLength)->text(), QString("2400"));
+    const QStringList refusal = {"Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"};
+    QTRY_COMPARE(logLines().mid(3).join("\n"), (refusal + after).join("\n"));
+    QTRY_COMPARE(user.editor(IdLength)->text(), QString("2400"));
 }
 
 // The X server is started before the application that connects to it.

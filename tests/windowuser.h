@@ -50,6 +50,8 @@ public:
         return nullptr;
     }
 
+    // A click whose press raises a box ends here after the box: the box has
+    // used up the press, and the release reaches nothing.
     void clickAt(QWidget *widget, QPoint pos)
     {
         const QPoint at = widget->mapTo(window, pos);
