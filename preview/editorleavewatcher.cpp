@@ -58,9 +58,9 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
             // The second press of a double-click is left to the double-click
             // event that Qt sends right after it. This relies on Qt 5.15
             // flagging that press with MouseEventCreatedDoubleClick.
-            if (!(static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick))
-                pressTaken = press(static_cast<QMouseEvent *>(event));
-            return pressTaken;
+            if (static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick)
+                return false;
+            return press(static_cast<QMouseEvent *>(event));
         case QEvent::MouseButtonRelease:
             if (!pressTaken)
                 return false;
@@ -120,8 +120,9 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
 // that editor, and it reports before the press acts: before a button or a
 // count box reacts, and before a clicked editor takes the focus, which it
 // could not take from inside the report's redraw. Answers whether the press
-// has been used up: a press whose report raises a box belongs to the box,
-// and only a clicked editor still takes the focus from it.
+// has been used up, and notes it for its release: a press whose report
+// raises a box belongs to the box, and only a clicked editor still takes the
+// focus from it.
 bool EditorLeaveWatcher::press(QMouseEvent *event)
 {
     QWidget *pressed = view->window()->childAt(event->pos());
@@ -142,6 +143,7 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
         return false;
     if (pressedEditor)
         pressedEditor->setFocus(Qt::MouseFocusReason);
+    pressTaken = true;
     return true;
 }
 
@@ -151,8 +153,7 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
 // focus all the same. Answers whether the press has been used up.
 bool EditorLeaveWatcher::pressOnPreview(QMouseEvent *event)
 {
-    const QPoint at = view->viewport()->mapTo(view->window(), event->pos());
-    if (!pressedEditor || editorAt(at) == pressedEditor)
+    if (!pressedEditorMoved(view->viewport()->mapTo(view->window(), event->pos())))
         return false;
     pressedEditor->setFocus(Qt::MouseFocusReason);
     return true;
@@ -162,10 +163,8 @@ bool EditorLeaveWatcher::pressOnPreview(QMouseEvent *event)
 // report of the editor left has moved it from under the pointer since.
 bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
 {
-    if (event->reason() != QContextMenuEvent::Mouse || !pressedEditor)
-        return false;
-    const QPoint at = view->viewport()->mapTo(view->window(), event->pos());
-    if (editorAt(at) == pressedEditor)
+    if (event->reason() != QContextMenuEvent::Mouse
+            || !pressedEditorMoved(view->viewport()->mapTo(view->window(), event->pos())))
         return false;
     popUpMenu(pressedEditor, event->globalPos());
     return true;
@@ -176,11 +175,9 @@ bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
 // selects the number there, as a line edit does on a double-click.
 bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
 {
-    if (!pressedEditor) {
-        pressTaken = press(event);
-        return pressTaken;
-    }
-    if (editorAt(event->pos()) == pressedEditor)
+    if (!pressedEditor)
+        return press(event);
+    if (!pressedEditorMoved(event->pos()))
         return false;
     pressedEditor->setFocus(Qt::MouseFocusReason);
     pressedEditor->selectAll();
@@ -268,6 +265,13 @@ QMenu *EditorLeaveWatcher::openMenu() const
             return menu;
     }
     return nullptr;
+}
+
+// Whether there is a pressed editor, and the report of the editor left has
+// moved it from under this point of the window.
+bool EditorLeaveWatcher::pressedEditorMoved(const QPoint &windowPos) const
+{
+    return pressedEditor && editorAt(windowPos) != pressedEditor;
 }
 
 // The editor that a press at this point of the window reaches: lines and

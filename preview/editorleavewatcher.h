@@ -46,6 +46,7 @@ private:
     QLineEdit *editorOf(QGraphicsItem *item) const;
     QMenu *openMenu() const;
     QLineEdit *editorAt(const QPoint &windowPos) const;
+    bool pressedEditorMoved(const QPoint &windowPos) const;
 
     Painter *painter;
     QGraphicsView *view;

@@ -40,17 +40,17 @@ public:
     // Lets the window take the events that the server has sent it.
     void settle() { QTest::qWait(120); }
 
-    // Moves the pointer onto this point of the widget, then to the screen.
+    // Moves the pointer onto this point of the widget.
     void pointAt(QWidget *widget, QPoint pos)
     {
         const QPoint at = widget->mapToGlobal(pos);
         xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     }
 
-    void clickAt(QWidget *widget, QPoint pos, int button = 1)
+    void clickAt(QWidget *widget, QPoint pos)
     {
         pointAt(widget, pos);
-        xdotool({"click", QString::number(button)});
+        xdotool({"click", "1"});
     }
 
     void click(QWidget *widget) { clickAt(widget, widget->rect().center()); }
