@@ -185,16 +185,17 @@ bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
 }
 
 // The user enters an editor by a press on it, by Tab, or where code gives it
-// the focus. Where the focus only comes back to an editor, with its window
-// or after its menu, the editor is not entered: one that has reported stays
-// left. A pressed editor is entered all the same: in an inactive window it
-// gets the focus of the press only as the window becomes active.
+// the focus. Where the focus only comes back to an editor, the editor is not
+// entered: with its window, or where the view takes a click and the scene
+// gives it back the item it had, such as an editor left with a refused text.
+// A pressed editor is entered all the same: in an inactive window it gets the
+// focus of the press only as the window becomes active.
 void EditorLeaveWatcher::focusChanged(QGraphicsItem *now, Qt::FocusReason reason)
 {
     QLineEdit *edit = editorOf(now);
     if (!edit)
         return;
-    const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::MouseFocusReason;
     if (edit == pressedEditor || !comesBack)
         entered = edit;
     // Where a box raised by the report of the editor left keeps the window

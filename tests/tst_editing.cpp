@@ -134,6 +134,8 @@ private slots:
     void groupSeparatorReportsAlike();
     void refusedTextShowsMeshValue_data();
     void refusedTextShowsMeshValue();
+    void refusedTextTabbedOut_data();
+    void refusedTextTabbedOut();
     void menuClosedByClickBeside();
     void menuStandsAboveDrawing();
     void menuOfMovedEditor();
@@ -656,6 +658,54 @@ void TestEditing::refusedTextShowsMeshValue()
     QCOMPARE(user.editor(id)->text(), mesh);
     QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
     QVERIFY(requestLines(logLines()).isEmpty());
+}
+
+void TestEditing::refusedTextTabbedOut_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("out");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("diameter, Tab, spacing") << int(IdDiameterLong) << int(Qt::Key_Tab) << "editor";
+    QTest::newRow("width, Shift+Tab, spacing") << int(IdWidth) << int(Qt::Key_Backtab) << "editor";
+    QTest::newRow("diameter, Tab, background") << int(IdDiameterLong) << int(Qt::Key_Tab) << "background";
+}
+
+// A refused text tabbed out of the preview stays left: the focus that the
+// scene gives it back as the view takes the next click reports nothing, and
+// the clicked editor takes the keys and shows them.
+void TestEditing::refusedTextTabbedOut()
+{
+    QFETCH(int, id);
+    QFETCH(int, out);
+    QFETCH(QString, next);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(id);
+    user.selectAllAndType("0");
+    user.key(Qt::Key(out));
+    const QString meshValue = id == IdWidth ? "1200" : "6";
+    QCOMPARE(user.editor(id)->text(), meshValue);
+    QVERIFY(!user.view->hasFocus());
+
+    QStringList requests;
+    if (next == "background") {
+        user.clickAt(user.view->viewport(), {5, 5});
+        QCOMPARE(user.focusedEditor(), -1);
+    } else {
+        user.clickEditor(IdSpacingTrans);
+        QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+        QVERIFY(user.editor(IdSpacingTrans)->hasFocus());
+        user.key(Qt::Key_End);
+        user.type("8");
+        QCOMPARE(user.editor(IdSpacingTrans)->text(), QString("1508"));
+        user.key(Qt::Key_Return);
+        requests << "Update value signal, id: 3 value: 1508";
+    }
+    QVERIFY(user.view->hasFocus());
+    QCOMPARE(requestLines(logLines()), requests);
+    QCOMPARE(user.editor(id)->text(), meshValue);
 }
 
 // A refused text with the editor's menu open: a click on the credits closes

@@ -23,6 +23,8 @@ private slots:
     void tabAfterBox();
     void backFromOtherApplication_data();
     void backFromOtherApplication();
+    void refusedTextTabbedOut_data();
+    void refusedTextTabbedOut();
 };
 
 void TestRealEditing::init()
@@ -225,7 +227,8 @@ void TestRealEditing::backFromOtherApplication_data()
     // it is left.
     QTest::newRow("width editor, then beside the drawing") << "editor" << "background"
             << QStringList{"Update value signal, id: 1 value: 1200"};
-    // The view hands the focus back to the length as it takes a click.
+    // The count box clicked after the box reports its own count when it is
+    // left, and the length nothing more.
     QTest::newRow("arrow, then a count box and beside the drawing") << "arrow" << "count"
             << QStringList{"Horizontal rods manual value:7"};
     // Tab enters the first editor, which reports when the click on the
@@ -234,8 +237,8 @@ void TestRealEditing::backFromOtherApplication_data()
 }
 
 // A pending 7000 while another application has the keys: the click that
-// brings the window back reports it and raises the box. The focus comes back
-// to the length with the window, but the length reports no more.
+// brings the window back reports it and raises the box. The report's redraw
+// takes the caret out of the length, which reports no more.
 void TestRealEditing::backFromOtherApplication()
 {
     QFETCH(QString, back);
@@ -265,10 +268,9 @@ void TestRealEditing::backFromOtherApplication()
     else
         user.clickAt(user.view->viewport(), {5, 5});
     QTRY_COMPARE(user.boxes.size(), 1);
-    if (back == "editor")
-        QTRY_COMPARE(user.focusedEditor(), int(IdWidth));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     user.settle();
+    QCOMPARE(user.focusedEditor(), back == "editor" ? int(IdWidth) : -1);
     if (then == "tab") {
         user.key("Tab");
     } else {
@@ -283,6 +285,74 @@ void TestRealEditing::backFromOtherApplication()
     const QStringList refusal = {"Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"};
     QTRY_COMPARE(logLines().mid(3).join("\n"), (refusal + after).join("\n"));
     QTRY_COMPARE(user.editor(IdLength)->text(), QString("2400"));
+}
+
+void TestRealEditing::refusedTextTabbedOut_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("polish");
+
+    QTest::newRow("diameter, Tab, spacing") << int(IdDiameterLong) << "Tab" << "editor" << false;
+    QTest::newRow("diameter, Tab, spacing, Polish") << int(IdDiameterLong) << "Tab" << "editor" << true;
+    QTest::newRow("width, Shift+Tab, spacing") << int(IdWidth) << "shift+Tab" << "editor" << false;
+    QTest::newRow("diameter, Tab, background") << int(IdDiameterLong) << "Tab" << "background" << false;
+    QTest::newRow("diameter, Tab twice, spacing") << int(IdDiameterLong) << "Tab Tab" << "editor" << false;
+    QTest::newRow("diameter, Tab, Shift+Tab back") << int(IdDiameterLong) << "Tab" << "back" << false;
+}
+
+// A refused text tabbed out of the preview: the editor shows the mesh's value
+// again and stays left. The scene still gives it the focus back when the
+// view takes the next click, but that reports nothing, and the clicked editor
+// takes the keys and shows them.
+void TestRealEditing::refusedTextTabbedOut()
+{
+    QFETCH(int, id);
+    QFETCH(QString, out);
+    QFETCH(QString, next);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(id);
+    user.selectAllAndType("0");
+    for (const QString &key : out.split(' '))
+        user.key(key);
+    const QString meshValue = id == IdWidth ? "1200" : "6";
+    QTRY_COMPARE(user.editor(id)->text(), meshValue);
+    QVERIFY(!user.view->hasFocus());
+    QCOMPARE(logLines().size(), 3);
+
+    QStringList requests;
+    if (next == "background") {
+        user.clickAt(user.view->viewport(), {5, 5});
+        QTRY_VERIFY(user.view->hasFocus());
+        QCOMPARE(user.focusedEditor(), -1);
+    } else {
+        const int clicked = next == "back" ? id : int(IdSpacingTrans);
+        if (next == "back")
+            user.key("shift+Tab");
+        else
+            user.clickEditor(clicked);
+        QTRY_COMPARE(user.focusedEditor(), clicked);
+        QVERIFY(user.editor(clicked)->hasFocus());
+        const QString before = user.editor(clicked)->text();
+        user.type("8");
+        // Shift+Tab selects the text, a click puts the caret at its end.
+        const QString shown = next == "back" ? "8" : before + "8";
+        QTRY_COMPARE(user.editor(clicked)->text(), shown);
+        user.key("Return");
+        requests << QString("Update value signal, id: %1 value: %2").arg(clicked).arg(shown);
+    }
+    user.settle();
+    QCOMPARE(requestLines(logLines()), requests);
+    // The count box that the second Tab went to reports when it is left.
+    QCOMPARE(logLines().contains("Horizontal rods manual value:7"), out == "Tab Tab");
+    if (next != "back")
+        QCOMPARE(user.editor(id)->text(), meshValue);
 }
 
 // The X server is started before the application that connects to it.
