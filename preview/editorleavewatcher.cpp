@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 EditorLeaveWatcher::EditorLeaveWatcher(Painter *painter)
@@ -68,6 +69,8 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
             return true;
         case QEvent::MouseButtonDblClick:
             return secondClick(static_cast<QMouseEvent *>(event));
+        case QEvent::Wheel:
+            return wheel(static_cast<QWheelEvent *>(event));
         case QEvent::WindowBlocked:
             ++boxes;
             return false;
@@ -145,6 +148,22 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
         pressedEditor->setFocus(Qt::MouseFocusReason);
     pressTaken = true;
     return true;
+}
+
+// A wheel step gives the focus to a count box under the pointer, as a click
+// does, and leaves the editor first. A step whose report raises a box is
+// used up by the box: the count does not step behind it.
+bool EditorLeaveWatcher::wheel(QWheelEvent *event)
+{
+    if (!entered)
+        return false;
+    // The widget that Qt gives the focus to for a wheel step.
+    for (QWidget *widget = view->window()->childAt(event->position().toPoint());
+         widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if ((widget->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            return !view->isAncestorOf(widget) && leave(entered);
+    }
+    return false;
 }
 
 // The press has given the focus to the view, which can make a count box

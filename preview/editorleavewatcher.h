@@ -13,14 +13,15 @@ class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QPoint;
+class QWheelEvent;
 
 // Tells when the user leaves one of the Painter's editors, and has the
 // Painter report it then, once: on Tab, Shift+Tab or a shortcut that moves
 // the focus, and on a press anywhere in the window but on that editor, before
 // the press acts. What only borrows the focus (a box, another application,
 // the editor's own menu) or scrolls the view is not leaving, and neither is a
-// lone Alt or the second click of a double-click. A press whose report
-// raises a box is used up by that box.
+// lone Alt or the second click of a double-click. A press or a wheel step
+// whose report raises a box is used up by that box.
 class EditorLeaveWatcher : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ private:
     bool pressOnPreview(QMouseEvent *event);
     bool menuOnPreview(QContextMenuEvent *event);
     bool secondClick(QMouseEvent *event);
+    bool wheel(QWheelEvent *event);
     void focusChanged(QGraphicsItem *now, Qt::FocusReason reason);
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
     void popUpMenu(QLineEdit *edit, const QPoint &globalPos);

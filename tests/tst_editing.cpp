@@ -126,6 +126,8 @@ private slots:
     void doubleClickKeepsEditor_data();
     void doubleClickKeepsEditor();
     void scrollingKeepsEdit();
+    void wheelOverCount_data();
+    void wheelOverCount();
     void tabAfterBox_data();
     void tabAfterBox();
     void loneAltKeepsKeys_data();
@@ -482,6 +484,46 @@ void TestEditing::scrollingKeepsEdit()
     QCOMPARE(user.editor(IdLength)->text(), QString("3000"));
     user.key(Qt::Key_Return);
     QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 0 value: 3000"});
+}
+
+void TestEditing::wheelOverCount_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("report raises a box") << "7000" << QStringList{
+        "Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"};
+    QTest::newRow("no box") << "3000" << QStringList{
+        "Update value signal, id: 0 value: 3000", "Handler status: ValueChanged",
+        "[3000x1200] [150x150] [50x850] [50x250] [6x6] [7x15] [1x1] [8.66]",
+        "Painter scale updated",
+        "Horizontal rods manual value:8",
+        "[3000x1200] [150x150] [50x850] [50x100] [6x6] [8x15] [1x1] [9.33]"};
+}
+
+// A wheel step over a count box leaves the editor the user is in, which
+// reports before the count steps. Where the report raises a box, the box uses
+// up the step: the count neither steps nor takes the focus.
+void TestEditing::wheelOverCount()
+{
+    QFETCH(QString, length);
+    QFETCH(QStringList, expected);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType(length);
+    auto count = user.child<QSpinBox>("spinBoxHorizontalRods");
+    user.wheelAt(count, 120);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    const bool box = !user.boxes.isEmpty();
+    QCOMPARE(count->value(), box ? 7 : 8);
+    QCOMPARE(count->hasFocus(), !box);
+
+    user.clickAt(user.view->viewport(), {5, 5});
+    QCOMPARE(logLines().mid(3).join('\n'), expected.join('\n'));
+    QCOMPARE(user.boxes.size(), box ? 1 : 0);
 }
 
 void TestEditing::tabAfterBox_data()

@@ -25,6 +25,8 @@ private slots:
     void backFromOtherApplication();
     void refusedTextTabbedOut_data();
     void refusedTextTabbedOut();
+    void wheelOverCount_data();
+    void wheelOverCount();
 };
 
 void TestRealEditing::init()
@@ -353,6 +355,44 @@ void TestRealEditing::refusedTextTabbedOut()
     QCOMPARE(logLines().contains("Horizontal rods manual value:7"), out == "Tab Tab");
     if (next != "back")
         QCOMPARE(user.editor(id)->text(), meshValue);
+}
+
+void TestRealEditing::wheelOverCount_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("report raises a box") << "7000" << 7;
+    QTest::newRow("no box") << "3000" << 8;
+}
+
+// A wheel step over a count box leaves the length, which reports first. A
+// step whose report raises a box is used up: the count does not step, then
+// or when the box is closed.
+void TestRealEditing::wheelOverCount()
+{
+    QFETCH(QString, length);
+    QFETCH(int, count);
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType(length);
+    auto spinBox = user.child<QSpinBox>("spinBoxHorizontalRods");
+    user.pointAt(spinBox, spinBox->rect().center());
+    // Button 4 turns the wheel one step up.
+    user.xdotool({"click", "4"});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QTRY_COMPARE(spinBox->value(), count);
+    user.clickAt(user.view->viewport(), {5, 5});
+
+    QStringList lines = logLines().mid(3);
+    QCOMPARE(lines.value(0), "Update value signal, id: 0 value: " + length);
+    QCOMPARE(lines.filter("rods manual value").join('|'),
+             count == 7 ? QString() : QString("Horizontal rods manual value:8"));
+    QCOMPARE(user.boxes.size(), count == 7 ? 1 : 0);
+    QCOMPARE(spinBox->value(), count);
 }
 
 // The X server is started before the application that connects to it.

@@ -96,13 +96,14 @@ public:
     void doubleClickAt(QPoint at) { QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at); }
 
     // A turn of the mouse wheel, delivered to the window as the platform
-    // delivers it.
+    // delivers it: spontaneous, so that it can give a count box the focus.
     void wheelAt(QWidget *widget, int delta)
     {
         const QPoint at = widget->mapTo(window, widget->rect().center());
         QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window->windowHandle(), &event);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(window->windowHandle(), &event);
     }
 
     // The line edit's own menu, while it is open.
