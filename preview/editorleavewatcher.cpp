@@ -23,7 +23,8 @@ EditorLeaveWatcher::EditorLeaveWatcher(Painter *painter)
 void EditorLeaveWatcher::install(QGraphicsView *view)
 {
     this->view = view;
-    for (QLineEdit *edit : painter->editorWidgets()) {
+    editors = painter->editorWidgets();
+    for (QLineEdit *edit : qAsConst(editors)) {
         edit->installEventFilter(this);
         // Typing is being in the editor, also where the focus came back to it
         // with the window rather than by the user's click or Tab.
@@ -31,11 +32,7 @@ void EditorLeaveWatcher::install(QGraphicsView *view)
     }
     // Enter reports without leaving the editor; after its report the editor
     // counts as left, whatever box the report raises.
-    connect(painter, &Painter::signalUpdateValue, this, [this](Id_length id) {
-        entered = nullptr;
-        if (pressedEditor == painter->editorWidgets().value(id))
-            pressedEditor = nullptr;
-    });
+    connect(painter, &Painter::signalUpdateValue, this, [this] { entered = nullptr; });
     // The scene moves its focus item even in an inactive window, where the
     // editors hear of no focus-in.
     connect(view->scene(), &QGraphicsScene::focusItemChanged, this,
@@ -55,18 +52,12 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
     if (watched->isWindowType()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            pressTaken = false;
             // The second press of a double-click is left to the double-click
             // event that Qt sends right after it. This relies on Qt 5.15
             // flagging that press with MouseEventCreatedDoubleClick.
             if (static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick)
                 return false;
             return press(static_cast<QMouseEvent *>(event));
-        case QEvent::MouseButtonRelease:
-            if (!pressTaken)
-                return false;
-            pressTaken = false;
-            return true;
         case QEvent::MouseButtonDblClick:
             return secondClick(static_cast<QMouseEvent *>(event));
         case QEvent::Wheel:
@@ -105,7 +96,7 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
     }
 
     auto edit = qobject_cast<QLineEdit *>(watched);
-    if (!edit || !painter->editorWidgets().contains(edit))
+    if (!edit || !editors.contains(edit))
         return false;
     switch (event->type()) {
     case QEvent::FocusOut:
@@ -123,15 +114,18 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
 // that editor, and it reports before the press acts: before a button or a
 // count box reacts, and before a clicked editor takes the focus, which it
 // could not take from inside the report's redraw. Answers whether the press
-// has been used up, and notes it for its release: a press whose report
-// raises a box belongs to the box, and only a clicked editor still takes the
-// focus from it.
+// has been used up: a press whose report raises a box belongs to the box,
+// and only a clicked editor still takes the focus from it. Qt drops the
+// release of a press that no widget has seen.
 bool EditorLeaveWatcher::press(QMouseEvent *event)
 {
     QWidget *pressed = view->window()->childAt(event->pos());
     QLineEdit *target = editorAt(event->pos());
     QMenu *menu = openMenu();
     pressedEditor = menu ? nullptr : target;
+    // A press on the editor that the scene has given the focus back to.
+    if (pressedEditor && pressedEditor->hasFocus())
+        entered = pressedEditor;
 
     // The scroll bars scroll the preview and nothing more.
     if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed))
@@ -145,8 +139,7 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
     if (!entered || entered == target || !leave(entered))
         return false;
     if (pressedEditor)
-        pressedEditor->setFocus(Qt::MouseFocusReason);
-    pressTaken = true;
+        focusPressedEditor();
     return true;
 }
 
@@ -172,9 +165,9 @@ bool EditorLeaveWatcher::wheel(QWheelEvent *event)
 // focus all the same. Answers whether the press has been used up.
 bool EditorLeaveWatcher::pressOnPreview(QMouseEvent *event)
 {
-    if (!pressedEditorMoved(view->viewport()->mapTo(view->window(), event->pos())))
+    if (!pressedEditorMoved(fromViewport(event->pos())))
         return false;
-    pressedEditor->setFocus(Qt::MouseFocusReason);
+    focusPressedEditor();
     return true;
 }
 
@@ -183,7 +176,7 @@ bool EditorLeaveWatcher::pressOnPreview(QMouseEvent *event)
 bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
 {
     if (event->reason() != QContextMenuEvent::Mouse
-            || !pressedEditorMoved(view->viewport()->mapTo(view->window(), event->pos())))
+            || !pressedEditorMoved(fromViewport(event->pos())))
         return false;
     popUpMenu(pressedEditor, event->globalPos());
     return true;
@@ -198,7 +191,7 @@ bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
         return press(event);
     if (!pressedEditorMoved(event->pos()))
         return false;
-    pressedEditor->setFocus(Qt::MouseFocusReason);
+    focusPressedEditor();
     pressedEditor->selectAll();
     return true;
 }
@@ -273,7 +266,7 @@ QLineEdit *EditorLeaveWatcher::editorOf(QGraphicsItem *item) const
 {
     auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
     auto edit = proxy ? qobject_cast<QLineEdit *>(proxy->widget()) : nullptr;
-    return painter->editorWidgets().contains(edit) ? edit : nullptr;
+    return editors.contains(edit) ? edit : nullptr;
 }
 
 QMenu *EditorLeaveWatcher::openMenu() const
@@ -285,6 +278,17 @@ QMenu *EditorLeaveWatcher::openMenu() const
             return menu;
     }
     return nullptr;
+}
+
+// The pressed editor takes the focus of the press, wherever it stands now.
+void EditorLeaveWatcher::focusPressedEditor()
+{
+    pressedEditor->setFocus(Qt::MouseFocusReason);
+}
+
+QPoint EditorLeaveWatcher::fromViewport(const QPoint &pos) const
+{
+    return view->viewport()->mapTo(view->window(), pos);
 }
 
 // Whether there is a pressed editor, and the report of the editor left has

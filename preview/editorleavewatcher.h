@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 class Painter;
 class QContextMenuEvent;
@@ -45,6 +46,8 @@ private:
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
     void popUpMenu(QLineEdit *edit, const QPoint &globalPos);
     bool leave(QLineEdit *edit);
+    void focusPressedEditor();
+    QPoint fromViewport(const QPoint &pos) const;
     QLineEdit *editorOf(QGraphicsItem *item) const;
     QMenu *openMenu() const;
     QLineEdit *editorAt(const QPoint &windowPos) const;
@@ -52,17 +55,15 @@ private:
 
     Painter *painter;
     QGraphicsView *view;
+    QVector<QLineEdit *> editors;
     // The editor the user is in: it has the focus, or has lent it to a box,
     // another application or its menu. An editor that has reported is left
     // until the user clicks into it, tabs into it or types in it again.
     QPointer<QLineEdit> entered;
-    // The editor that the last press went to, until it reports.
+    // The editor that the last press went to.
     QPointer<QLineEdit> pressedEditor;
     // Boxes and dialogs opened over the window so far.
     int boxes = 0;
-    // A press used up by the box that its report raised; its release, if it
-    // comes to the window, goes nowhere either.
-    bool pressTaken = false;
 };
 
 #endif // EDITORLEAVEWATCHER_H

@@ -138,9 +138,14 @@ private slots:
     void refusedTextShowsMeshValue();
     void refusedTextTabbedOut_data();
     void refusedTextTabbedOut();
+    void givenBackEditorTakesKeys_data();
+    void givenBackEditorTakesKeys();
     void menuClosedByClickBeside();
     void menuStandsAboveDrawing();
     void menuOfMovedEditor();
+    void doubleClickClosingMenu();
+    void doubleClickOnEditorMovedIn();
+    void pressThroughLines();
     void defaultSizeShowsEverything();
     void smallWindowScrollsToEverything();
     void randomUser_data();
@@ -531,9 +536,11 @@ void TestEditing::tabAfterBox_data()
     QTest::addColumn<bool>("windowManager");
     QTest::addColumn<bool>("selectAll");
 
-    QTest::newRow("window manager") << true << true;
-    QTest::newRow("no window manager") << false << true;
-    QTest::newRow("no window manager, typed over") << false << false;
+    // Offscreen the window that activates itself after the box is active at
+    // once; tst_realediting takes the road where it becomes active later.
+    QTest::newRow("activated by a window manager") << true << true;
+    QTest::newRow("activated by itself") << false << true;
+    QTest::newRow("activated by itself, typed over") << false << false;
 }
 
 // Shift+Tab out of a refused spacing: the box is closed by Escape, and the
@@ -750,6 +757,50 @@ void TestEditing::refusedTextTabbedOut()
     QCOMPARE(user.editor(id)->text(), meshValue);
 }
 
+void TestEditing::givenBackEditorTakesKeys_data()
+{
+    QTest::addColumn<bool>("clicked");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("typed into") << false << "8";
+    QTest::newRow("clicked into") << true << "6";
+}
+
+// A refused text tabbed out of the preview, then a click on its scroll bar:
+// the view takes the focus and the scene gives it back to the editor left.
+// That does not enter it, but typing or a click into it does: the editor
+// shows the keys and reports when it is left.
+void TestEditing::givenBackEditorTakesKeys()
+{
+    QFETCH(bool, clicked);
+    QFETCH(QString, reported);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(800, 600);
+    QTRY_VERIFY(user.view->horizontalScrollBar()->isVisible());
+    user.clickEditor(IdDiameterLong);
+    user.selectAllAndType("0");
+    user.key(Qt::Key_Tab);
+    QCOMPARE(user.editor(IdDiameterLong)->text(), QString("6"));
+
+    user.clickAt(user.view->horizontalScrollBar(), {3, 3});
+    QCOMPARE(user.focusedEditor(), int(IdDiameterLong));
+    QVERIFY(user.editor(IdDiameterLong)->hasFocus());
+    QVERIFY(requestLines(logLines()).isEmpty());
+    if (clicked) {
+        user.clickEditor(IdDiameterLong);
+    } else {
+        user.key(Qt::Key_End);
+        user.key(Qt::Key_Backspace);
+        user.type("8");
+    }
+    QCOMPARE(user.editor(IdDiameterLong)->text(), reported);
+    user.clickAt(user.view->viewport(), {5, 5});
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 8 value: " + reported});
+    QCOMPARE(user.focusedEditor(), -1);
+}
+
 // A refused text with the editor's menu open: a click on the credits closes
 // the menu and leaves the editor, which shows the mesh's value again, and the
 // next click on another editor takes the focus.
@@ -818,6 +869,98 @@ void TestEditing::menuOfMovedEditor()
     user.key(Qt::Key_Escape);
     QTRY_VERIFY(!user.openMenu(IdSpacingTrans));
     QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+}
+
+// The length's menu open over a pending 3000: the first click of a
+// double-click on the transverse spacing closes the menu, the second leaves
+// the length, whose report moves the spacing from under the pointer. The
+// double-click still gives the spacing the focus.
+void TestEditing::doubleClickClosingMenu()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("3000");
+    user.rightClickEditor(IdLength);
+    QVERIFY(user.openMenu(IdLength));
+    const QPoint at = user.editorPoint(IdSpacingTrans);
+    user.doubleClickAt(at);
+    QVERIFY(user.editorPoint(IdSpacingTrans) != at);
+    QVERIFY(!user.openMenu(IdLength));
+    QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+    user.type("7");
+    QCOMPARE(user.editor(IdSpacingTrans)->text(), QString("1507"));
+    user.key(Qt::Key_Return);
+    QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 0 value: 3000",
+                                                    "Update value signal, id: 3 value: 1507"}));
+}
+
+// A double-click beside the drawing, whose first click leaves the length:
+// the length's report moves the transverse spacing under the pointer, and
+// the second click enters it and selects its number.
+void TestEditing::doubleClickOnEditorMovedIn()
+{
+    QPoint at;
+    {
+        WindowUser moved;
+        QVERIFY(moved.start());
+        moved.clickEditor(IdLength);
+        moved.selectAllAndType("3000");
+        moved.key(Qt::Key_Return);
+        at = moved.editorPoint(IdSpacingTrans);
+    }
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("3000");
+    const QPoint inView = user.view->viewport()->mapFrom(user.window, at);
+    for (QGraphicsItem *item : user.view->items(inView))
+        QVERIFY(!qgraphicsitem_cast<QGraphicsProxyWidget *>(item));
+
+    user.doubleClickAt(at);
+    QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+    QCOMPARE(user.editor(IdSpacingTrans)->selectedText(), QString("150"));
+    user.key(Qt::Key_Tab);
+    QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 0 value: 3000",
+                                                    "Update value signal, id: 3 value: 150"}));
+}
+
+// A press where a dimension line crosses an editor reaches the editor: a
+// second click into the editor being typed in leaves nothing, and Enter
+// reports once.
+void TestEditing::pressThroughLines()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    // At a width of 400 a dimension line crosses the second transverse
+    // overhang's editor.
+    user.clickEditor(IdWidth);
+    user.selectAllAndType("400");
+    user.key(Qt::Key_Return);
+    int id = -1;
+    QPoint crossed;
+    for (int candidate = 0; candidate < 10 && id < 0; ++candidate) {
+        QGraphicsProxyWidget *proxy = user.editor(candidate)->graphicsProxyWidget();
+        const QRect rect = user.view->mapFromScene(proxy->sceneBoundingRect()).boundingRect().adjusted(2, 2, -2, -2);
+        for (int x = rect.left(); x <= rect.right() && id < 0; ++x) {
+            for (int y = rect.top(); y <= rect.bottom() && id < 0; ++y) {
+                const QList<QGraphicsItem *> items = user.view->items(QPoint(x, y));
+                if (!items.isEmpty() && items.first() != proxy && items.contains(proxy)) {
+                    id = candidate;
+                    crossed = QPoint(x, y);
+                }
+            }
+        }
+    }
+    QVERIFY2(id >= 0, "no line crosses an editor");
+
+    user.clickEditor(id);
+    user.selectAllAndType("5");
+    user.clickAt(user.view->viewport(), crossed);
+    QCOMPARE(user.focusedEditor(), id);
+    QCOMPARE(requestLines(logLines()).size(), 1);
+    user.key(Qt::Key_Return);
+    QCOMPARE(requestLines(logLines()).mid(1), QStringList{QString("Update value signal, id: %1 value: 5").arg(id)});
 }
 
 namespace {

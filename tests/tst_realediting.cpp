@@ -4,7 +4,9 @@
 #include "virtualdisplay.h"
 #include "xwindowuser.h"
 
+#include <QClipboard>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSpinBox>
 
 class TestRealEditing : public QObject
@@ -27,6 +29,7 @@ private slots:
     void refusedTextTabbedOut();
     void wheelOverCount_data();
     void wheelOverCount();
+    void pressBesidePreview();
 };
 
 void TestRealEditing::init()
@@ -97,6 +100,7 @@ void TestRealEditing::enterBoxThenClick()
 void TestRealEditing::pressRaisingBoxIsTaken_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("held");
     QTest::addColumn<QString>("acted");
 
@@ -107,23 +111,30 @@ void TestRealEditing::pressRaisingBoxIsTaken_data()
         {"spinBoxHorizontalRods", "Horizontal rods manual value:7"},
         {"editor", ""}};
     for (const auto &target : targets) {
-        QTest::newRow(qPrintable(target.first + ", released")) << target.first << false << target.second;
-        QTest::newRow(qPrintable(target.first + ", held")) << target.first << true << target.second;
+        QTest::newRow(qPrintable(target.first + ", released")) << target.first << "1" << false << target.second;
+        QTest::newRow(qPrintable(target.first + ", held")) << target.first << "1" << true << target.second;
     }
+    // A middle release on a count box would paste the selection into it.
+    QTest::newRow("spinBoxHorizontalRods, middle, released") << "spinBoxHorizontalRods" << "2" << false
+            << "Horizontal rods manual value:7";
+    QTest::newRow("spinBoxHorizontalRods, middle, held") << "spinBoxHorizontalRods" << "2" << true
+            << "Horizontal rods manual value:7";
 }
 
 // A pending 7000 reports on the press of a button and raises a box: the box
 // takes the press, released at once or held until the box is closed. The
-// button neither acts nor stays pressed, and the next click acts. A pressed
-// editor takes the keys.
+// button neither acts nor stays pressed, and each click after it acts. A
+// pressed editor takes the keys.
 void TestRealEditing::pressRaisingBoxIsTaken()
 {
     QFETCH(QString, target);
+    QFETCH(QString, button);
     QFETCH(bool, held);
     QFETCH(QString, acted);
 
     XWindowUser user;
     QVERIFY(user.start());
+    QGuiApplication::clipboard()->setText("12", QClipboard::Selection);
     user.clickEditor(IdLength);
     user.selectAllAndType("7000");
 
@@ -132,14 +143,14 @@ void TestRealEditing::pressRaisingBoxIsTaken()
         user.pointAt(widget, widget->rect().center());
     else
         user.pointAt(user.view->viewport(), user.editorPoint(IdSpacingTrans));
-    user.xdotool({"mousedown", "1"});
+    user.xdotool({"mousedown", button});
     if (!held)
-        user.xdotool({"mouseup", "1"});
+        user.xdotool({"mouseup", button});
     QTRY_COMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
     QTRY_VERIFY(!QApplication::activeModalWidget());
     user.settle();
     if (held)
-        user.xdotool({"mouseup", "1"});
+        user.xdotool({"mouseup", button});
     user.settle();
     const QStringList refusal = {"Update value signal, id: 0 value: 7000", "Handler status: OutOfTheScope"};
     QTRY_COMPARE(logLines().mid(3), refusal);
@@ -154,18 +165,23 @@ void TestRealEditing::pressRaisingBoxIsTaken()
     }
     if (auto button = qobject_cast<QPushButton *>(widget))
         QVERIFY(!button->isDown());
+    if (auto spinBox = qobject_cast<QSpinBox *>(widget))
+        QCOMPARE(spinBox->text(), QString("7"));
     QVERIFY(!widget->hasFocus());
 
-    // The next click acts.
+    // The next clicks act, each of them.
+    user.click(widget);
     user.click(widget);
     if (target == "spinBoxHorizontalRods")
         user.clickAt(user.view->viewport(), {5, 5});
     QTRY_VERIFY(!QApplication::activeModalWidget());
     user.settle();
-    if (target == "pushButtonLimitations")
-        QTRY_COMPARE(user.boxes.value(1).section('|', 0, 0), QString("Zakres produkcji Zelvra"));
-    else
-        QTRY_COMPARE(logLines().value(5), acted);
+    if (target == "pushButtonLimitations") {
+        QTRY_COMPARE(user.boxes.size(), 3);
+        QCOMPARE(user.boxes.value(2).section('|', 0, 0), QString("Zakres produkcji Zelvra"));
+    } else {
+        QTRY_COMPARE(logLines().filter(acted).size(), target == "spinBoxHorizontalRods" ? 1 : 2);
+    }
 }
 
 void TestRealEditing::tabAfterBox_data()
@@ -393,6 +409,40 @@ void TestRealEditing::wheelOverCount()
              count == 7 ? QString() : QString("Horizontal rods manual value:8"));
     QCOMPARE(user.boxes.size(), count == 7 ? 1 : 0);
     QCOMPARE(spinBox->value(), count);
+}
+
+// The longitudinal spacing half scrolled out past the preview's left edge:
+// a press on the window's margin beside it, where the rest of the editor
+// would stand, is a press outside the preview and leaves the editor.
+void TestRealEditing::pressBesidePreview()
+{
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(800, 600);
+    QScrollBar *bar = user.view->horizontalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    const QRectF editorRect = user.editor(IdSpacingLong)->graphicsProxyWidget()->sceneBoundingRect();
+    QRect shown;
+    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        shown = user.view->mapFromScene(editorRect).boundingRect();
+        if (shown.left() < -10 && shown.right() > 10)
+            break;
+    }
+    QVERIFY2(shown.left() < -10 && shown.right() > 10, "the editor never stands across the edge");
+    const int y = shown.center().y();
+    user.clickAt(user.view->viewport(), {shown.right() / 2, y});
+    QTRY_COMPARE(user.focusedEditor(), int(IdSpacingLong));
+    user.selectAllAndType("1000");
+
+    // The bare margin of the window left of the preview.
+    const QPoint margin = user.view->viewport()->mapTo(user.window, QPoint(-user.view->x() / 2 - 1, y));
+    QCOMPARE(user.window->childAt(margin), user.window->centralWidget());
+    QVERIFY(user.view->viewport()->mapFrom(user.window, margin).x() > shown.left());
+    user.clickAt(user.window, margin);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 2 value: 1000"});
 }
 
 // The X server is started before the application that connects to it.

@@ -40,11 +40,13 @@ public:
     // Lets the window take the events that the server has sent it.
     void settle() { QTest::qWait(120); }
 
-    // Moves the pointer onto this point of the widget.
+    // Moves the pointer onto this point of the widget. xdotool's --sync
+    // waits for a move, and would wait in vain where the pointer is already.
     void pointAt(QWidget *widget, QPoint pos)
     {
         const QPoint at = widget->mapToGlobal(pos);
-        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        if (QCursor::pos() != at)
+            xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     }
 
     void clickAt(QWidget *widget, QPoint pos)
