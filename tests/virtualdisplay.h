@@ -32,18 +32,20 @@ public:
         int fds[2];
         if (pipe(fds) != 0)
             return "cannot make a pipe";
+        // The server takes the first free display itself and writes its
+        // number to the pipe once it accepts clients. Without -noreset it
+        // would reset when the check below disconnects, and could refuse the
+        // next client meanwhile. The arguments are made before the fork: the
+        // child of a process with threads may only call what is safe there.
+        const std::string fd = std::to_string(fds[1]);
+        const char *const arguments[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0",
+                                         "1600x1000x24", "-nolisten", "tcp", nullptr};
         pid = fork();
         if (pid < 0)
             return "cannot fork";
         if (pid == 0) {
             close(fds[0]);
-            // The server takes the first free display itself and writes its
-            // number to the pipe once it accepts clients. Without -noreset it
-            // would reset when the check below disconnects, and could refuse
-            // the next client meanwhile.
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1600x1000x24",
-                   "-nolisten", "tcp", static_cast<char *>(nullptr));
+            execvp(arguments[0], const_cast<char *const *>(arguments));
             _exit(127);
         }
         close(fds[1]);
