@@ -26,8 +26,8 @@ void EditorLeaveWatcher::install(QGraphicsView *view)
     editors = painter->editorWidgets();
     for (QLineEdit *edit : qAsConst(editors)) {
         edit->installEventFilter(this);
-        // Typing is being in the editor, also where the focus came back to it
-        // with the window rather than by the user's click or Tab.
+        // Typing is being in the editor, also where the scene only gave the
+        // focus back to it, as the view took a click on its scroll bar.
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { entered = edit; });
     }
     // Enter reports without leaving the editor; after its report the editor

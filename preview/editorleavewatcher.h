@@ -18,11 +18,13 @@ class QWheelEvent;
 
 // Tells when the user leaves one of the Painter's editors, and has the
 // Painter report it then, once: on Tab, Shift+Tab or a shortcut that moves
-// the focus, and on a press anywhere in the window but on that editor, before
-// the press acts. What only borrows the focus (a box, another application,
-// the editor's own menu) or scrolls the view is not leaving, and neither is a
-// lone Alt or the second click of a double-click. A press or a wheel step
-// whose report raises a box is used up by that box.
+// the focus, on a press anywhere in the window but on that editor and on a
+// wheel step that gives a count box the focus, before the press or the step
+// acts. What only borrows the focus (a box, another application, the
+// editor's own menu) or scrolls the view is not leaving, and neither is a
+// lone Alt or the second click of a double-click; a focus that the view only
+// gives back to an editor already left does not enter it. A press or a wheel
+// step whose report raises a box is used up by that box.
 class EditorLeaveWatcher : public QObject
 {
     Q_OBJECT
