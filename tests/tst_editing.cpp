@@ -937,22 +937,17 @@ void TestEditing::pressThroughLines()
     user.clickEditor(IdWidth);
     user.selectAllAndType("400");
     user.key(Qt::Key_Return);
-    int id = -1;
+    const int id = IdOverhangTrans2;
+    QGraphicsProxyWidget *proxy = user.editor(id)->graphicsProxyWidget();
+    const QRect rect = user.view->mapFromScene(proxy->sceneBoundingRect()).boundingRect().adjusted(2, 2, -2, -2);
     QPoint crossed;
-    for (int candidate = 0; candidate < 10 && id < 0; ++candidate) {
-        QGraphicsProxyWidget *proxy = user.editor(candidate)->graphicsProxyWidget();
-        const QRect rect = user.view->mapFromScene(proxy->sceneBoundingRect()).boundingRect().adjusted(2, 2, -2, -2);
-        for (int x = rect.left(); x <= rect.right() && id < 0; ++x) {
-            for (int y = rect.top(); y <= rect.bottom() && id < 0; ++y) {
-                const QList<QGraphicsItem *> items = user.view->items(QPoint(x, y));
-                if (!items.isEmpty() && items.first() != proxy && items.contains(proxy)) {
-                    id = candidate;
-                    crossed = QPoint(x, y);
-                }
-            }
+    for (int x = rect.left(); x <= rect.right() && crossed.isNull(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom() && crossed.isNull(); ++y) {
+            if (user.view->itemAt(x, y) != proxy)
+                crossed = QPoint(x, y);
         }
     }
-    QVERIFY2(id >= 0, "no line crosses an editor");
+    QVERIFY2(!crossed.isNull(), "no line crosses the editor");
 
     user.clickEditor(id);
     user.selectAllAndType("5");

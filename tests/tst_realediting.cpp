@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QSpinBox>
 
 class TestRealEditing : public QObject
@@ -169,8 +170,9 @@ void TestRealEditing::pressRaisingBoxIsTaken()
         QCOMPARE(spinBox->text(), QString("7"));
     QVERIFY(!widget->hasFocus());
 
-    // The next clicks act, each of them.
+    // The next clicks act, each of them: two clicks, not a double-click.
     user.click(widget);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     user.click(widget);
     if (target == "spinBoxHorizontalRods")
         user.clickAt(user.view->viewport(), {5, 5});
