@@ -1,6 +1,7 @@
 #include "editorleavewatcher.h"
 #include "painter.h"
 
+#include <QAbstractSpinBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
@@ -31,19 +32,23 @@ void EditorLeaveWatcher::install(QGraphicsView *view)
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { entered = edit; });
     }
     // Enter reports without leaving the editor; after its report the editor
-    // counts as left, whatever box the report raises.
-    connect(painter, &Painter::signalUpdateValue, this, [this] { entered = nullptr; });
+    // counts as left, whatever box the report raises. A press that reports
+    // notes that afterwards, so any other report makes the next press one
+    // of its own, whether Qt calls it the second of a double-click or not.
+    connect(painter, &Painter::signalUpdateValue, this, [this] {
+        entered = nullptr;
+        pressMovedEditor = false;
+    });
     // The scene moves its focus item even in an inactive window, where the
     // editors hear of no focus-in.
     connect(view->scene(), &QGraphicsScene::focusItemChanged, this,
             [this](QGraphicsItem *now, QGraphicsItem *, Qt::FocusReason reason) { focusChanged(now, reason); });
+    view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
     // Installed after the menu bar's own filter on the window, so it runs first.
+    // Presses reach the platform window before any widget; the window gets
+    // one when it is shown.
     view->window()->installEventFilter(this);
-    // Presses reach the platform window before any widget; it exists once
-    // the window is shown.
-    if (QWindow *handle = view->window()->windowHandle())
-        handle->installEventFilter(this);
 }
 
 bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
@@ -52,9 +57,9 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
     if (watched->isWindowType()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            // The second press of a double-click is left to the double-click
-            // event that Qt sends right after it. This relies on Qt 5.15
-            // flagging that press with MouseEventCreatedDoubleClick.
+            // Qt gives widgets no second press of a double-click: the
+            // double-click event that follows stands in for it. This relies
+            // on Qt 5.15 flagging that press with MouseEventCreatedDoubleClick.
             if (static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick)
                 return false;
             return press(static_cast<QMouseEvent *>(event));
@@ -81,6 +86,19 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
             return pressOnPreview(static_cast<QMouseEvent *>(event));
         if (event->type() == QEvent::ContextMenu)
             return menuOnPreview(static_cast<QContextMenuEvent *>(event));
+        // The view lays itself out anew after the viewport's size.
+        if (event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, &EditorLeaveWatcher::keepEnteredInSight, Qt::QueuedConnection);
+        return false;
+    }
+    if (watched == view) {
+        // Qt forgets that Tab moved the focus when it goes on from the last
+        // item of a scene: the widget reached would draw no focus frame.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                window->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
         return false;
     }
     if (watched == window) {
@@ -115,10 +133,11 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
 // count box reacts, and before a clicked editor takes the focus, which it
 // could not take from inside the report's redraw. Answers whether the press
 // has been used up: a press whose report raises a box belongs to the box,
-// and only a clicked editor still takes the focus from it. Qt drops the
-// release of a press that no widget has seen.
+// and only a clicked editor or count box still takes the focus from it. Qt
+// drops the release of a press that no widget has seen.
 bool EditorLeaveWatcher::press(QMouseEvent *event)
 {
+    pressMovedEditor = false;
     QWidget *pressed = view->window()->childAt(event->pos());
     QLineEdit *target = editorAt(event->pos());
     QMenu *menu = openMenu();
@@ -140,6 +159,8 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
         return false;
     if (pressedEditor)
         focusPressedEditor();
+    else if (QAbstractSpinBox *count = countBoxOf(pressed))
+        count->setFocus(Qt::MouseFocusReason);
     return true;
 }
 
@@ -150,11 +171,12 @@ bool EditorLeaveWatcher::wheel(QWheelEvent *event)
 {
     if (!entered)
         return false;
-    // The widget that Qt gives the focus to for a wheel step.
+    // The widget that Qt gives the focus to for a wheel step; none in the
+    // preview has Qt::WheelFocus.
     for (QWidget *widget = view->window()->childAt(event->position().toPoint());
          widget && !widget->isWindow(); widget = widget->parentWidget()) {
         if ((widget->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
-            return !view->isAncestorOf(widget) && leave(entered);
+            return leave(entered);
     }
     return false;
 }
@@ -167,31 +189,31 @@ bool EditorLeaveWatcher::pressOnPreview(QMouseEvent *event)
 {
     if (!pressedEditorMoved(fromViewport(event->pos())))
         return false;
+    pressMovedEditor = true;
     focusPressedEditor();
     return true;
 }
 
 // The menu of a right press belongs to the editor pressed, even where the
-// report of the editor left has moved it from under the pointer since.
+// report of the editor left has moved it from under the pointer since. The
+// Menu key's menu goes to the view, not to its viewport.
 bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
 {
-    if (event->reason() != QContextMenuEvent::Mouse
-            || !pressedEditorMoved(fromViewport(event->pos())))
+    if (!pressedEditorMoved(fromViewport(event->pos())))
         return false;
     popUpMenu(pressedEditor, event->globalPos());
     return true;
 }
 
 // The second click of a double-click belongs to the editor that the first
-// one went to, even where the first one's report has moved it since; it
-// selects the number there, as a line edit does on a double-click.
+// one went to where the first one's own report has moved it since; it
+// selects the number there, as a line edit does on a double-click. Any other
+// second click is a press at its own place, also after a report by Enter or
+// Tab, which Qt does not count.
 bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
 {
-    if (!pressedEditor)
+    if (!pressMovedEditor)
         return press(event);
-    if (!pressedEditorMoved(event->pos()))
-        return false;
-    focusPressedEditor();
     pressedEditor->selectAll();
     return true;
 }
@@ -212,9 +234,18 @@ void EditorLeaveWatcher::focusChanged(QGraphicsItem *now, Qt::FocusReason reason
         entered = edit;
     // Where a box raised by the report of the editor left keeps the window
     // inactive, the editor that Tab goes on to hears of no focus-in, and does
-    // not select its text itself.
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+    // not select its text itself. The view does not scroll to it by itself.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
         edit->selectAll();
+        view->ensureVisible(now);
+    }
+}
+
+// The editor being typed in stays in sight as the view shrinks.
+void EditorLeaveWatcher::keepEnteredInSight()
+{
+    if (entered && entered->hasFocus())
+        view->ensureVisible(entered->graphicsProxyWidget());
 }
 
 void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
@@ -267,6 +298,16 @@ QLineEdit *EditorLeaveWatcher::editorOf(QGraphicsItem *item) const
     auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
     auto edit = proxy ? qobject_cast<QLineEdit *>(proxy->widget()) : nullptr;
     return editors.contains(edit) ? edit : nullptr;
+}
+
+// The count box that this widget of the window belongs to, if any.
+QAbstractSpinBox *EditorLeaveWatcher::countBoxOf(QWidget *widget) const
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (auto count = qobject_cast<QAbstractSpinBox *>(widget))
+            return count;
+    }
+    return nullptr;
 }
 
 QMenu *EditorLeaveWatcher::openMenu() const

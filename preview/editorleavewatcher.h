@@ -6,6 +6,7 @@
 #include <QVector>
 
 class Painter;
+class QAbstractSpinBox;
 class QContextMenuEvent;
 class QFocusEvent;
 class QGraphicsItem;
@@ -48,9 +49,11 @@ private:
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
     void popUpMenu(QLineEdit *edit, const QPoint &globalPos);
     bool leave(QLineEdit *edit);
+    void keepEnteredInSight();
     void focusPressedEditor();
     QPoint fromViewport(const QPoint &pos) const;
     QLineEdit *editorOf(QGraphicsItem *item) const;
+    QAbstractSpinBox *countBoxOf(QWidget *widget) const;
     QMenu *openMenu() const;
     QLineEdit *editorAt(const QPoint &windowPos) const;
     bool pressedEditorMoved(const QPoint &windowPos) const;
@@ -64,6 +67,9 @@ private:
     QPointer<QLineEdit> entered;
     // The editor that the last press went to.
     QPointer<QLineEdit> pressedEditor;
+    // Whether a report made as the preview took that press moved the editor
+    // from under the pointer; no longer once an editor reports otherwise.
+    bool pressMovedEditor = false;
     // Boxes and dialogs opened over the window so far.
     int boxes = 0;
 };

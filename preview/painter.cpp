@@ -173,6 +173,9 @@ void Painter::placeEditor(int id, double x, double y, const QString &text, int m
         validators.append(validator);
         pair.edit->setValidator(validator);
         pair.proxy = scene->addWidget(pair.edit);
+        // A proxy has Qt::WheelFocus of its own, and the scene would give it
+        // the focus, and the keys, on a mere wheel step over it.
+        pair.proxy->setFocusPolicy(pair.edit->focusPolicy());
     } else {
         scene->addItem(pair.proxy);
         pair.edit->blockSignals(false);

@@ -10,6 +10,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QStyleOption>
 #include <QTemporaryDir>
 
 // The main window, opened in a temporary folder of its own, with its
@@ -42,6 +43,44 @@ public:
                 return id;
         }
         return -1;
+    }
+
+    // Whether the keys that reach the preview go to the editor of this id, or
+    // to none for -1: it is the scene's focus item, and the one line edit
+    // with the focus, so that it shows its caret.
+    bool keysGoTo(int id) const
+    {
+        if (focusedEditor() != id)
+            return false;
+        for (int other = 0; other < 10; ++other) {
+            if (editor(other)->hasFocus() != (other == id))
+                return false;
+        }
+        return true;
+    }
+
+    // The editor that a press at this point of the window reaches, or -1:
+    // lines and arrowheads let it through.
+    int editorAtPoint(QPoint windowPos) const
+    {
+        if (window->childAt(windowPos) != view->viewport())
+            return -1;
+        for (QGraphicsItem *item : view->items(view->viewport()->mapFrom(window, windowPos))) {
+            for (int id = 0; id < 10; ++id) {
+                if (item == editor(id)->graphicsProxyWidget())
+                    return id;
+            }
+        }
+        return -1;
+    }
+
+    // Whether the widget has the focus and draws its focus frame, as the
+    // style draws it: after a focus change by the keyboard.
+    static bool focusFrameShown(const QWidget *widget)
+    {
+        QStyleOption option;
+        option.initFrom(widget);
+        return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
     }
 
     template <typename T>

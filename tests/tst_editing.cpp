@@ -128,6 +128,20 @@ private slots:
     void scrollingKeepsEdit();
     void wheelOverCount_data();
     void wheelOverCount();
+    void wheelOverPreviewKeepsKeys_data();
+    void wheelOverPreviewKeepsKeys();
+    void wheelBesidePreview_data();
+    void wheelBesidePreview();
+    void clickAfterReport_data();
+    void clickAfterReport();
+    void clicksInPlace_data();
+    void clicksInPlace();
+    void focusInSight_data();
+    void focusInSight();
+    void tabOutShowsFocusFrame_data();
+    void tabOutShowsFocusFrame();
+    void countClickedIntoBox_data();
+    void countClickedIntoBox();
     void tabAfterBox_data();
     void tabAfterBox();
     void loneAltKeepsKeys_data();
@@ -531,6 +545,366 @@ void TestEditing::wheelOverCount()
     QCOMPARE(user.boxes.size(), box ? 1 : 0);
 }
 
+void TestEditing::wheelOverPreviewKeepsKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("over");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("more");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("length 200, over the spacing") << "200" << int(IdSpacingTrans) << 120 << "" << "0" << "2000";
+    QTest::newRow("length 200, over the drawing") << "200" << -1 << 120 << "" << "0" << "2000";
+    QTest::newRow("length 3000, down over the diameter") << "3000" << int(IdDiameterLong) << -120 << "" << "" << "3000";
+    QTest::newRow("length 200, Polish") << "200" << int(IdSpacingTrans) << 120 << "polish" << "0" << "2000";
+    QTest::newRow("length 200, menu open") << "200" << int(IdSpacingTrans) << 120 << "menu" << "0" << "2000";
+    // The view scrolls the editors under the pointer, the length among them.
+    QTest::newRow("length 200, 800 x 600, over the length") << "200" << int(IdLength) << -120 << "small" << "0" << "2000";
+    QTest::newRow("nothing entered, over the spacing") << "" << int(IdSpacingTrans) << 120 << "" << "5" << "";
+    QTest::newRow("nothing entered, 800 x 600") << "" << int(IdSpacingTrans) << -120 << "small" << "5" << "";
+}
+
+// A wheel step over the preview scrolls it where it can scroll, and does
+// nothing else: it leaves no editor and gives none the focus. The keys stay
+// in the editor being typed in, or go nowhere.
+void TestEditing::wheelOverPreviewKeepsKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, over);
+    QFETCH(int, delta);
+    QFETCH(QString, how);
+    QFETCH(QString, more);
+    QFETCH(QString, reported);
+    if (how == "polish")
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    WindowUser user;
+    QVERIFY(user.start());
+    if (how == "small") {
+        user.window->resize(800, 600);
+        QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    }
+    if (typed.isEmpty()) {
+        user.clickAt(user.view->viewport(), {5, 5});
+    } else {
+        user.clickEditor(IdLength);
+        user.selectAllAndType(typed);
+    }
+    if (how == "menu") {
+        user.rightClickEditor(IdLength);
+        QVERIFY(user.openMenu(IdLength));
+    }
+    const int entered = typed.isEmpty() ? -1 : int(IdLength);
+    const QPoint at = over >= 0 ? user.editorPoint(over)
+                                : user.view->viewport()->mapTo(user.window, user.view->viewport()->rect().center());
+    QCOMPARE(user.editorAtPoint(at), over);
+    const int scrolled = user.view->verticalScrollBar()->value();
+    for (int step = 0; step < (how == "small" ? 3 : 1); ++step) {
+        user.wheelAtPoint(at, delta);
+        user.settle();
+        QVERIFY(requestLines(logLines()).isEmpty());
+        QVERIFY(user.keysGoTo(entered));
+    }
+    if (how == "small")
+        QVERIFY(user.view->verticalScrollBar()->value() != scrolled);
+    if (how == "menu") {
+        user.key(Qt::Key_Escape);
+        QTRY_VERIFY(!user.openMenu(IdLength));
+    }
+    QVERIFY(user.boxes.isEmpty());
+    if (entered >= 0)
+        QCOMPARE(user.editor(IdLength)->text(), typed);
+
+    user.type(more);
+    user.key(Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()),
+             reported.isEmpty() ? QStringList() : QStringList{"Update value signal, id: 0 value: " + reported});
+    if (over >= 0 && over != IdLength)
+        QCOMPARE(user.editor(over)->text(), over == IdSpacingTrans ? QString("150") : QString("6"));
+}
+
+void TestEditing::wheelBesidePreview_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+
+    // The count box takes the focus of the step and steps; it reports when
+    // the click beside the drawing leaves it.
+    QTest::newRow("count box, nothing entered") << "spinBoxHorizontalRods" << "" << QStringList{
+        "Horizontal rods manual value:8", "[2400x1200] [150x150] [50x250] [50x100] [6x6] [8x15] [1x1] [8.26]"};
+    QTest::newRow("credits, typing") << "labelAboutMe" << "2405" << QStringList{
+        "Update value signal, id: 0 value: 2401", "Handler status: ValueChanged",
+        "[2401x1200] [150x150] [50x251] [50x250] [6x6] [7x15] [1x1] [7.73]", "Painter scale updated"};
+    QTest::newRow("Save button, typing") << "pushButtonSaveAsPdf" << "2405" << QStringList{
+        "Update value signal, id: 0 value: 2401", "Handler status: ValueChanged",
+        "[2401x1200] [150x150] [50x251] [50x250] [6x6] [7x15] [1x1] [7.73]", "Painter scale updated"};
+}
+
+// A wheel step over a widget beside the preview leaves the editor only where
+// it gives that widget the focus: over a label or a button, the user types on.
+void TestEditing::wheelBesidePreview()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    if (typed.isEmpty()) {
+        user.clickAt(user.view->viewport(), {5, 5});
+    } else {
+        user.clickEditor(IdLength);
+        user.selectAllAndType(typed);
+    }
+    user.wheelAt(user.child<QWidget>(widget), 120);
+    user.settle();
+    if (!typed.isEmpty()) {
+        QVERIFY(user.editor(IdLength)->hasFocus());
+        user.key(Qt::Key_Backspace);
+        user.type("1");
+        user.key(Qt::Key_Return);
+    }
+    user.clickAt(user.view->viewport(), {5, 5});
+    QCOMPARE(logLines().mid(3).join('\n'), expected.join('\n'));
+    QVERIFY(user.boxes.isEmpty());
+}
+
+void TestEditing::clickAfterReport_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("polish");
+
+    QTest::newRow("spacing 1500, Return") << int(IdSpacingTrans) << "1500" << "Return" << false;
+    QTest::newRow("spacing 1500, Tab") << int(IdSpacingTrans) << "1500" << "Tab" << false;
+    QTest::newRow("length 3000, Return") << int(IdLength) << "3000" << "Return" << false;
+    QTest::newRow("length 3000, Tab, Polish") << int(IdLength) << "3000" << "Tab" << true;
+    // The same value moves nothing: the click lands on the editor again.
+    QTest::newRow("overhang 250 again, Return") << int(IdOverhangTrans2) << "250" << "Return" << false;
+    QTest::newRow("overhang 250 again, Tab") << int(IdOverhangTrans2) << "250" << "Tab" << false;
+}
+
+// Click, type, click again, report by Return or Tab and click once more
+// within the double-click interval: the last click acts where it lands, as a
+// press of its own. On an editor it gives that editor the focus with its
+// number selected; beside them, no editor has the focus.
+void TestEditing::clickAfterReport()
+{
+    QFETCH(int, id);
+    QFETCH(QString, value);
+    QFETCH(QString, report);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(id);
+    user.selectAllAndType(value);
+    const QPoint at = user.editorPoint(id);
+    user.clickAt(user.window, at);
+    user.key(report == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QStringList requests = {QString("Update value signal, id: %1 value: %2").arg(id).arg(value)};
+    QCOMPARE(requestLines(logLines()), requests);
+
+    const int tabbed = user.focusedEditor();
+    QCOMPARE(tabbed >= 0, report == "Tab");
+    const int landed = user.editorAtPoint(at);
+    user.quickClickAt(user.window, at);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The editor that Tab went on to is left, as tabbing through leaves it.
+    if (tabbed >= 0 && tabbed != landed)
+        requests << QString("Update value signal, id: %1 value: %2").arg(tabbed).arg(user.editor(tabbed)->text());
+    QCOMPARE(requestLines(logLines()), requests);
+    QVERIFY(user.keysGoTo(landed));
+    QStringList texts;
+    for (int other = 0; other < 10; ++other)
+        texts << user.editor(other)->text();
+    if (landed >= 0)
+        QCOMPARE(user.editor(landed)->selectedText(), user.editor(landed)->text());
+
+    user.type("7");
+    if (landed >= 0) {
+        QCOMPARE(user.editor(landed)->text(), QString("7"));
+        texts[landed] = "7";
+    }
+    for (int other = 0; other < 10; ++other)
+        QCOMPARE(user.editor(other)->text(), texts.at(other));
+    user.clickAt(user.view->viewport(), {5, 5});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    if (landed >= 0)
+        requests << QString("Update value signal, id: %1 value: 7").arg(landed);
+    QCOMPARE(requestLines(logLines()), requests);
+}
+
+void TestEditing::clicksInPlace_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<bool>("polish");
+
+    QTest::newRow("triple-click on the spacing") << int(IdSpacingTrans) << "" << 3 << "120" << "120" << false;
+    // The double-click selects the word under the pointer, "30" of "1 30";
+    // leaving cleans "1 9" up to 19.
+    const QString grouped = QString("1") + QChar(0xa0) + "300";
+    QTest::newRow("double-click on a word, Polish") << int(IdWidth) << grouped << 2 << "9" << "19" << true;
+}
+
+// Clicks on the editor that the user is in, which nothing moves: they select
+// as a line edit selects, and the editor reports once, when Tab leaves it.
+void TestEditing::clicksInPlace()
+{
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(int, clicks);
+    QFETCH(QString, then);
+    QFETCH(QString, reported);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(id);
+    if (!typed.isEmpty())
+        user.selectAllAndType(typed);
+    const QPoint at = user.editorPoint(id);
+    user.doubleClickAt(at);
+    if (clicks == 3)
+        user.quickClickAt(user.window, at);
+    QCOMPARE(user.focusedEditor(), id);
+    QVERIFY(user.editor(id)->hasFocus());
+    user.type(then);
+    user.key(Qt::Key_Tab);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: %1 value: %2").arg(id).arg(reported));
+}
+
+void TestEditing::focusInSight_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("focused");
+
+    QTest::newRow("Shift+Tab, 900 x 600") << QSize(900, 600) << int(IdDiameterTrans) << "Shift+Tab" << int(IdSpacingLong);
+    QTest::newRow("Shift+Tab, 600 x 400") << QSize(600, 400) << int(IdDiameterTrans) << "Shift+Tab" << int(IdSpacingLong);
+    QTest::newRow("Tab, 600 x 400") << QSize(600, 400) << int(IdOverhangLong2) << "Tab" << int(IdSpacingTrans);
+    QTest::newRow("shrunk while typing, diameter") << QSize(600, 400) << int(IdDiameterLong) << "shrink" << int(IdDiameterLong);
+    QTest::newRow("shrunk while typing, width") << QSize(600, 400) << int(IdWidth) << "shrink" << int(IdWidth);
+}
+
+// The editor that takes the keys stands in sight: the view brings the editor
+// that Tab or Shift+Tab gives the focus into sight, and keeps the one being
+// typed in within sight when the window shrinks.
+void TestEditing::focusInSight()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, start);
+    QFETCH(QString, input);
+    QFETCH(int, focused);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    if (input != "shrink") {
+        user.window->resize(size);
+        QTRY_VERIFY(user.view->horizontalScrollBar()->isVisible());
+    }
+    user.clickEditor(start);
+    user.selectAllAndType("1");
+    if (input == "shrink") {
+        user.window->resize(size);
+        QTRY_VERIFY(user.view->horizontalScrollBar()->isVisible());
+    } else {
+        user.key(input == "Tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(user.focusedEditor(), focused);
+    QVERIFY(user.editor(focused)->hasFocus());
+    const QRectF shown = user.view->mapToScene(user.view->viewport()->rect()).boundingRect();
+    QTRY_VERIFY2(shown.contains(user.editor(focused)->graphicsProxyWidget()->sceneBoundingRect()),
+                 qPrintable(QString("%1 %2").arg(user.view->horizontalScrollBar()->value())
+                            .arg(user.view->verticalScrollBar()->value())));
+}
+
+void TestEditing::tabOutShowsFocusFrame_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");
+
+    QTest::newRow("Tab out of the last editor") << int(IdDiameterLong) << "" << int(Qt::Key_Tab) << "button_horizontal_up";
+    QTest::newRow("Tab out of the last editor, typed") << int(IdDiameterLong) << "8" << int(Qt::Key_Tab) << "button_horizontal_up";
+    QTest::newRow("Shift+Tab out of the first editor") << int(IdWidth) << "" << int(Qt::Key_Backtab) << "pushButtonSaveAsPdf";
+    QTest::newRow("Shift+Tab out of the first editor, typed") << int(IdWidth) << "1000" << int(Qt::Key_Backtab) << "pushButtonSaveAsPdf";
+    // Tab from a widget outside the preview, for comparison.
+    QTest::newRow("Shift+Tab from the count box") << -1 << "" << int(Qt::Key_Backtab) << "button_horizontal_up";
+}
+
+// The widget that Tab or Shift+Tab reaches out of the preview shows its focus
+// frame, as it does when Tab comes from any other widget.
+void TestEditing::tabOutShowsFocusFrame()
+{
+    QFETCH(int, start);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    if (start >= 0)
+        user.clickEditor(start);
+    else
+        user.click(user.child<QSpinBox>("spinBoxHorizontalRods"));
+    if (!typed.isEmpty())
+        user.selectAllAndType(typed);
+    user.key(Qt::Key(key));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    auto widget = user.child<QWidget>(reached);
+    QVERIFY(widget->hasFocus());
+    QVERIFY(user.focusFrameShown(widget));
+}
+
+void TestEditing::countClickedIntoBox_data()
+{
+    addWindowManagerRows();
+}
+
+// A click on a count box leaves a length of 9999, whose box uses up the
+// press: the count does not step, but takes the focus after the box, as a
+// clicked editor does, and the keys typed next. Of the 9 rods typed, 8 fit.
+void TestEditing::countClickedIntoBox()
+{
+    QFETCH(bool, windowManager);
+    WindowUser user;
+    QVERIFY(user.start());
+    user.windowManager = windowManager;
+    user.clickEditor(IdLength);
+    user.selectAllAndType("9999");
+    auto count = user.child<QSpinBox>("spinBoxHorizontalRods");
+    user.click(count);
+    QTRY_COMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QVERIFY(count->hasFocus());
+    QCOMPARE(count->value(), 7);
+    user.selectAllAndType("9");
+    user.key(Qt::Key_Return);
+    QCOMPARE(logLines().mid(3).join('\n'), QStringList({
+        "Update value signal, id: 0 value: 9999", "Handler status: OutOfTheScope",
+        "Horizontal rods manual value:9",
+        "[2400x1200] [150x150] [50x250] [50x100] [6x6] [8x15] [1x1] [8.26]"}).join('\n'));
+}
+
 void TestEditing::tabAfterBox_data()
 {
     QTest::addColumn<bool>("windowManager");
@@ -888,6 +1262,7 @@ void TestEditing::doubleClickClosingMenu()
     QVERIFY(user.editorPoint(IdSpacingTrans) != at);
     QVERIFY(!user.openMenu(IdLength));
     QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
+    QVERIFY(user.editor(IdSpacingTrans)->hasFocus());
     user.type("7");
     QCOMPARE(user.editor(IdSpacingTrans)->text(), QString("1507"));
     user.key(Qt::Key_Return);
@@ -1073,6 +1448,10 @@ void TestEditing::randomUser()
 
     int reports = 0;
     QStringList history; // the last inputs, for the failure message
+    // A click, then Enter or Tab, then a click at the same place within the
+    // double-click interval: the inputs that the click plans for the next two.
+    QList<int> planned;
+    QPoint clickedAt;
     for (int input = 0; input < 1500; ++input) {
         const int focused = user.focusedEditor();
         const bool keysToEditor = focused >= 0 && user.window->isActiveWindow()
@@ -1089,13 +1468,14 @@ void TestEditing::randomUser()
         int clickedEditor = -1;
         bool keepsFocus = false;
         const int boxesBefore = user.boxes.size();
-        const int pick = random.bounded(16);
+        const int pick = planned.isEmpty() ? random.bounded(18) : planned.takeFirst();
         switch (pick) {
         case 0:
         case 1:
         case 2:
         case 12:
-        case 13: {
+        case 13:
+        case 16: {
             // A click, a right click and the menu closed, or a double-click.
             const int id = random.bounded(10);
             const QLineEdit *hit = user.editorUnder(id);
@@ -1104,9 +1484,14 @@ void TestEditing::randomUser()
                     clickedEditor = other;
             }
             leaves = focused >= 0 && hit != user.editor(focused);
-            if (pick < 12) {
+            if (pick < 12 || pick == 16) {
                 action = QString("click editor %1").arg(id);
-                user.clickEditor(id);
+                clickedAt = user.editorPoint(id);
+                user.clickAt(user.window, clickedAt);
+                if (pick == 16) {
+                    action += ", to report and click again";
+                    planned = {random.bounded(2) ? 5 : 6, 18};
+                }
             } else if (pick == 12) {
                 const int close = random.bounded(3);
                 action = QString("menu of editor %1, closed by %2").arg(id)
@@ -1196,6 +1581,37 @@ void TestEditing::randomUser()
             keepsFocus = true;
             user.key(Qt::Key_Alt, Qt::AltModifier);
             break;
+        case 17: {
+            // A wheel step over an editor or the drawing scrolls at most; over
+            // a count box it steps the count, which takes the focus.
+            const int delta = random.bounded(2) ? 120 : -120;
+            const int over = random.bounded(12);
+            if (over < 10) {
+                const QPoint at = user.editorPointAsShown(over);
+                action = QString("wheel over editor %1").arg(over);
+                keepsFocus = true;
+                if (user.editorAtPoint(at) >= 0)
+                    user.wheelAtPoint(at, delta);
+            } else if (over == 10) {
+                action = "wheel over the drawing";
+                keepsFocus = true;
+                user.wheelAt(user.view->viewport(), delta);
+            } else {
+                action = "wheel over a count";
+                leaves = focused >= 0;
+                user.wheelAt(user.child<QSpinBox>(counts.at(random.bounded(2))), delta);
+            }
+            break;
+        }
+        case 18: {
+            // The click that Qt makes the second of a double-click acts
+            // where it lands.
+            action = "click again at once";
+            clickedEditor = user.editorAtPoint(clickedAt);
+            leaves = focused >= 0 && clickedEditor != focused;
+            user.quickClickAt(user.window, clickedAt);
+            break;
+        }
         }
         QTRY_VERIFY(!QApplication::activeModalWidget());
         user.settle();
@@ -1229,6 +1645,8 @@ void TestEditing::randomUser()
         // The clicked editor takes the focus, unless a box took it meanwhile.
         if (clickedEditor >= 0 && user.boxes.size() == boxesBefore)
             QVERIFY2(user.focusedEditor() == clickedEditor, qPrintable(where()));
+        if (pick == 18 && clickedEditor < 0)
+            QVERIFY2(user.focusedEditor() == -1, qPrintable(where()));
         if (keepsFocus) {
             QVERIFY2(user.focusedEditor() == focused, qPrintable(where()));
             QVERIFY2(focused < 0 || user.editor(focused)->text() == focusedText, qPrintable(where()));

@@ -30,6 +30,10 @@ private slots:
     void refusedTextTabbedOut();
     void wheelOverCount_data();
     void wheelOverCount();
+    void wheelOverEditor_data();
+    void wheelOverEditor();
+    void clickAfterReport_data();
+    void clickAfterReport();
     void pressBesidePreview();
 };
 
@@ -125,7 +129,8 @@ void TestRealEditing::pressRaisingBoxIsTaken_data()
 // A pending 7000 reports on the press of a button and raises a box: the box
 // takes the press, released at once or held until the box is closed. The
 // button neither acts nor stays pressed, and each click after it acts. A
-// pressed editor takes the keys.
+// pressed editor takes the keys; a pressed count box takes the focus, and
+// does not step.
 void TestRealEditing::pressRaisingBoxIsTaken()
 {
     QFETCH(QString, target);
@@ -166,9 +171,10 @@ void TestRealEditing::pressRaisingBoxIsTaken()
     }
     if (auto button = qobject_cast<QPushButton *>(widget))
         QVERIFY(!button->isDown());
-    if (auto spinBox = qobject_cast<QSpinBox *>(widget))
+    auto spinBox = qobject_cast<QSpinBox *>(widget);
+    if (spinBox)
         QCOMPARE(spinBox->text(), QString("7"));
-    QVERIFY(!widget->hasFocus());
+    QTRY_COMPARE(widget->hasFocus(), spinBox != nullptr);
 
     // The next clicks act, each of them: two clicks, not a double-click.
     user.click(widget);
@@ -411,6 +417,117 @@ void TestRealEditing::wheelOverCount()
              count == 7 ? QString() : QString("Horizontal rods manual value:8"));
     QCOMPARE(user.boxes.size(), count == 7 ? 1 : 0);
     QCOMPARE(spinBox->value(), count);
+}
+
+void TestRealEditing::wheelOverEditor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("over");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("more");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<bool>("polish");
+
+    // Buttons 4 and 5 turn the wheel one step up and down.
+    QTest::newRow("length 200, up over the spacing") << "200" << int(IdSpacingTrans) << "4" << "0" << "2000" << false;
+    QTest::newRow("length 3000, down over the diameter") << "3000" << int(IdDiameterLong) << "5" << "" << "3000" << false;
+    QTest::newRow("length 200, up over the spacing, Polish") << "200" << int(IdSpacingTrans) << "4" << "0" << "2000" << true;
+    QTest::newRow("nothing entered, up over the spacing") << "" << int(IdSpacingTrans) << "4" << "5" << "" << false;
+}
+
+// A wheel step over an editor leaves the editor being typed in to the keys,
+// and gives the editor under the pointer neither the focus nor the keys.
+void TestRealEditing::wheelOverEditor()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, over);
+    QFETCH(QString, button);
+    QFETCH(QString, more);
+    QFETCH(QString, reported);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    if (typed.isEmpty()) {
+        user.clickAt(user.view->viewport(), {5, 5});
+    } else {
+        user.clickEditor(IdLength);
+        user.selectAllAndType(typed);
+    }
+    const int entered = typed.isEmpty() ? -1 : int(IdLength);
+    QTRY_COMPARE(user.focusedEditor(), entered);
+    user.pointAt(user.view->viewport(), user.editorPoint(over));
+    user.xdotool({"click", button});
+    user.settle();
+    QVERIFY(requestLines(logLines()).isEmpty());
+    QVERIFY(user.keysGoTo(entered));
+
+    if (!more.isEmpty())
+        user.type(more);
+    user.key("Return");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QCOMPARE(requestLines(logLines()),
+             reported.isEmpty() ? QStringList() : QStringList{"Update value signal, id: 0 value: " + reported});
+    QCOMPARE(user.editor(over)->text(), over == IdSpacingTrans ? QString("150") : QString("6"));
+}
+
+void TestRealEditing::clickAfterReport_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("tabbed");
+    QTest::addColumn<bool>("polish");
+
+    QTest::newRow("spacing 1500, Return") << int(IdSpacingTrans) << "1500" << "Return" << -1 << false;
+    QTest::newRow("spacing 1500, Tab") << int(IdSpacingTrans) << "1500" << "Tab" << int(IdSpacingLong) << false;
+    QTest::newRow("length 3000, Return, Polish") << int(IdLength) << "3000" << "Return" << -1 << true;
+    QTest::newRow("overhang 250 again, Return") << int(IdOverhangTrans2) << "250" << "Return" << -1 << false;
+}
+
+// Click, Enter or Tab and click again, all within X's double-click interval:
+// the last click acts where it lands. On an editor, that editor has the focus
+// with its number selected; beside them, no editor has the focus.
+void TestRealEditing::clickAfterReport()
+{
+    QFETCH(int, id);
+    QFETCH(QString, value);
+    QFETCH(QString, report);
+    QFETCH(int, tabbed);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(id);
+    user.selectAllAndType(value);
+    user.xdotool({"click", "1", "key", report, "click", "1"});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+
+    const int landed = user.editorAtPoint(user.window->mapFromGlobal(QCursor::pos()));
+    QStringList requests = {QString("Update value signal, id: %1 value: %2").arg(id).arg(value)};
+    // The editor that Tab went on to is left, as tabbing through leaves it.
+    if (tabbed >= 0 && tabbed != landed)
+        requests << QString("Update value signal, id: %1 value: %2").arg(tabbed).arg(user.editor(tabbed)->text());
+    QTRY_COMPARE(requestLines(logLines()), requests);
+    QVERIFY(user.keysGoTo(landed));
+    if (landed >= 0)
+        QCOMPARE(user.editor(landed)->selectedText(), user.editor(landed)->text());
+
+    user.type("7");
+    if (landed >= 0)
+        QTRY_COMPARE(user.editor(landed)->text(), QString("7"));
+    user.clickAt(user.view->viewport(), {5, 5});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    if (landed >= 0)
+        requests << QString("Update value signal, id: %1 value: 7").arg(landed);
+    QTRY_COMPARE(requestLines(logLines()), requests);
 }
 
 // The longitudinal spacing half scrolled out past the preview's left edge:

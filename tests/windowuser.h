@@ -68,9 +68,8 @@ public:
     // Where the editor of this id stands in the window now, scrolled into sight.
     QPoint editorPoint(int id)
     {
-        QGraphicsProxyWidget *proxy = editor(id)->graphicsProxyWidget();
-        view->ensureVisible(proxy, 0, 0);
-        return view->viewport()->mapTo(window, view->mapFromScene(proxy->sceneBoundingRect().center()));
+        view->ensureVisible(editor(id)->graphicsProxyWidget(), 0, 0);
+        return editorPointAsShown(id);
     }
 
     void clickEditor(int id) { clickAt(window, editorPoint(id)); }
@@ -95,15 +94,33 @@ public:
     // Two clicks within the double-click time, as fast hands make them.
     void doubleClickAt(QPoint at) { QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at); }
 
+    // A click within the double-click interval of the last one, as quick
+    // hands make it with a key in between: Qt makes it a double-click.
+    void quickClickAt(QWidget *widget, QPoint pos)
+    {
+        // QTest spaces its clicks by the interval, so that they never make
+        // a double-click by chance.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        clickAt(widget, pos);
+    }
+
     // A turn of the mouse wheel, delivered to the window as the platform
     // delivers it: spontaneous, so that it can give a count box the focus.
-    void wheelAt(QWidget *widget, int delta)
+    void wheelAt(QWidget *widget, int delta) { wheelAtPoint(widget->mapTo(window, widget->rect().center()), delta); }
+
+    void wheelAtPoint(QPoint at, int delta)
     {
-        const QPoint at = widget->mapTo(window, widget->rect().center());
         QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&event);
         qApp->notify(window->windowHandle(), &event);
+    }
+
+    // Where the editor of this id stands in the window now, in sight or not.
+    QPoint editorPointAsShown(int id) const
+    {
+        QGraphicsProxyWidget *proxy = editor(id)->graphicsProxyWidget();
+        return view->viewport()->mapTo(window, view->mapFromScene(proxy->sceneBoundingRect().center()));
     }
 
     // The line edit's own menu, while it is open.
