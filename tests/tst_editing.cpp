@@ -686,6 +686,11 @@ void TestEditing::clickAfterReport_data()
     // The same value moves nothing: the click lands on the editor again.
     QTest::newRow("overhang 250 again, Return") << int(IdOverhangTrans2) << "250" << "Return" << false;
     QTest::newRow("overhang 250 again, Tab") << int(IdOverhangTrans2) << "250" << "Tab" << false;
+    // The first click leaves a length of 3000, whose report moves the
+    // spacing clicked from under the pointer; Enter or Tab then reports the
+    // spacing.
+    QTest::newRow("spacing moved by the first click, Return") << int(IdSpacingTrans) << "" << "Return" << false;
+    QTest::newRow("spacing moved by the first click, Tab") << int(IdSpacingTrans) << "" << "Tab" << false;
 }
 
 // Click, type, click again, report by Return or Tab and click once more
@@ -703,13 +708,22 @@ void TestEditing::clickAfterReport()
 
     WindowUser user;
     QVERIFY(user.start());
-    user.clickEditor(id);
-    user.selectAllAndType(value);
+    QStringList requests;
+    if (value.isEmpty()) {
+        user.clickEditor(IdLength);
+        user.selectAllAndType("3000");
+        value = user.editor(id)->text();
+        requests << "Update value signal, id: 0 value: 3000";
+    } else {
+        user.clickEditor(id);
+        user.selectAllAndType(value);
+    }
     const QPoint at = user.editorPoint(id);
     user.clickAt(user.window, at);
+    QVERIFY(user.keysGoTo(id));
     user.key(report == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QStringList requests = {QString("Update value signal, id: %1 value: %2").arg(id).arg(value)};
+    requests << QString("Update value signal, id: %1 value: %2").arg(id).arg(value);
     QCOMPARE(requestLines(logLines()), requests);
 
     const int tabbed = user.focusedEditor();
