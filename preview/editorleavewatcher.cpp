@@ -32,9 +32,9 @@ void EditorLeaveWatcher::install(QGraphicsView *view)
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { entered = edit; });
     }
     // Enter reports without leaving the editor; after its report the editor
-    // counts as left, whatever box the report raises. A press that reports
-    // notes that afterwards, so any other report makes the next press one
-    // of its own, whether Qt calls it the second of a double-click or not.
+    // counts as left, whatever box the report raises. After a report the
+    // next click is one of its own, also where Qt makes it the second of a
+    // double-click: only the press whose report it is notes a move, later.
     connect(painter, &Painter::signalUpdateValue, this, [this] {
         entered = nullptr;
         pressMovedEditor = false;
@@ -141,7 +141,7 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
     QWidget *pressed = view->window()->childAt(event->pos());
     QLineEdit *target = editorAt(event->pos());
     QMenu *menu = openMenu();
-    pressedEditor = menu ? nullptr : target;
+    pressedEditor = target;
     // A press on the editor that the scene has given the focus back to.
     if (pressedEditor && pressedEditor->hasFocus())
         entered = pressedEditor;

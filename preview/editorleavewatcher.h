@@ -23,9 +23,12 @@ class QWheelEvent;
 // wheel step that gives a count box the focus, before the press or the step
 // acts. What only borrows the focus (a box, another application, the
 // editor's own menu) or scrolls the view is not leaving, and neither is a
-// lone Alt or the second click of a double-click; a focus that the view only
-// gives back to an editor already left does not enter it. A press or a wheel
-// step whose report raises a box is used up by that box.
+// lone Alt or the second click of a double-click on the editor that the first
+// click's report moved; a focus that the view only gives back to an editor
+// already left does not enter it. A press or a wheel step whose report
+// raises a box is used up by that box; a pressed editor or count box still
+// takes the focus. It also keeps the editor with the keys in sight, and the
+// focus frame of the widget that Tab reaches out of the preview.
 class EditorLeaveWatcher : public QObject
 {
     Q_OBJECT

@@ -159,6 +159,7 @@ private slots:
     void menuOfMovedEditor();
     void doubleClickClosingMenu();
     void doubleClickOnEditorMovedIn();
+    void doubleClickOnScrollBar();
     void pressThroughLines();
     void defaultSizeShowsEverything();
     void smallWindowScrollsToEverything();
@@ -548,6 +549,7 @@ void TestEditing::wheelOverCount()
 void TestEditing::wheelOverPreviewKeepsKeys_data()
 {
     QTest::addColumn<QString>("typed");
+    // An editor, or -1 for the drawing and -2 for the vertical scroll bar.
     QTest::addColumn<int>("over");
     QTest::addColumn<int>("delta");
     QTest::addColumn<QString>("how");
@@ -563,6 +565,7 @@ void TestEditing::wheelOverPreviewKeepsKeys_data()
     QTest::newRow("length 200, 800 x 600, over the length") << "200" << int(IdLength) << -120 << "small" << "0" << "2000";
     QTest::newRow("nothing entered, over the spacing") << "" << int(IdSpacingTrans) << 120 << "" << "5" << "";
     QTest::newRow("nothing entered, 800 x 600") << "" << int(IdSpacingTrans) << -120 << "small" << "5" << "";
+    QTest::newRow("length 200, 800 x 600, over the scroll bar") << "200" << -2 << -120 << "small" << "0" << "2000";
 }
 
 // A wheel step over the preview scrolls it where it can scroll, and does
@@ -596,9 +599,9 @@ void TestEditing::wheelOverPreviewKeepsKeys()
         QVERIFY(user.openMenu(IdLength));
     }
     const int entered = typed.isEmpty() ? -1 : int(IdLength);
-    const QPoint at = over >= 0 ? user.editorPoint(over)
-                                : user.view->viewport()->mapTo(user.window, user.view->viewport()->rect().center());
-    QCOMPARE(user.editorAtPoint(at), over);
+    QWidget *under = over == -2 ? static_cast<QWidget *>(user.view->verticalScrollBar()) : user.view->viewport();
+    const QPoint at = over >= 0 ? user.editorPoint(over) : under->mapTo(user.window, under->rect().center());
+    QCOMPARE(user.editorAtPoint(at), qMax(over, -1));
     const int scrolled = user.view->verticalScrollBar()->value();
     for (int step = 0; step < (how == "small" ? 3 : 1); ++step) {
         user.wheelAtPoint(at, delta);
@@ -1312,6 +1315,34 @@ void TestEditing::doubleClickOnEditorMovedIn()
     user.key(Qt::Key_Tab);
     QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 0 value: 3000",
                                                     "Update value signal, id: 3 value: 150"}));
+}
+
+// A click on the spacing leaves a length of 3000, whose report moves the
+// spacing; a double-click on the scroll bar then scrolls the view twice and
+// leaves the spacing the keys.
+void TestEditing::doubleClickOnScrollBar()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(800, 600);
+    QScrollBar *bar = user.view->horizontalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("3000");
+    const QPoint at = user.editorPoint(IdSpacingTrans);
+    user.clickAt(user.window, at);
+    QVERIFY(user.editorPointAsShown(IdSpacingTrans) != at);
+    QVERIFY(user.keysGoTo(IdSpacingTrans));
+
+    bar->setValue(bar->minimum());
+    user.doubleClickAt(bar->mapTo(user.window, QPoint(bar->width() - 3, bar->height() / 2)));
+    QVERIFY(bar->value() > bar->minimum());
+    QVERIFY(user.keysGoTo(IdSpacingTrans));
+    user.key(Qt::Key_End);
+    user.type("7");
+    user.key(Qt::Key_Return);
+    QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 0 value: 3000",
+                                                    "Update value signal, id: 3 value: 1507"}));
 }
 
 // A press where a dimension line crosses an editor reaches the editor: a
