@@ -797,8 +797,7 @@ void TestEditing::clicksInPlace()
     user.doubleClickAt(at);
     if (clicks == 3)
         user.quickClickAt(user.window, at);
-    QCOMPARE(user.focusedEditor(), id);
-    QVERIFY(user.editor(id)->hasFocus());
+    QVERIFY(user.keysGoTo(id));
     user.type(then);
     user.key(Qt::Key_Tab);
     QTRY_VERIFY(!QApplication::activeModalWidget());
