@@ -1522,15 +1522,12 @@ void TestEditing::randomUser()
         case 16: {
             // A click, a right click and the menu closed, or a double-click.
             const int id = random.bounded(10);
-            const QLineEdit *hit = user.editorUnder(id);
-            for (int other = 0; other < 10; ++other) {
-                if (user.editor(other) == hit)
-                    clickedEditor = other;
-            }
-            leaves = focused >= 0 && hit != user.editor(focused);
+            // Another editor drawn over this one takes the click.
+            clickedAt = user.editorPoint(id);
+            clickedEditor = user.editorAtPoint(clickedAt);
+            leaves = focused >= 0 && clickedEditor != focused;
             if (pick < 12 || pick == 16) {
                 action = QString("click editor %1").arg(id);
-                clickedAt = user.editorPoint(id);
                 user.clickAt(user.window, clickedAt);
                 if (pick == 16) {
                     action += ", to report and click again";

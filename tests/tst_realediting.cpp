@@ -34,6 +34,8 @@ private slots:
     void wheelOverEditor();
     void clickAfterReport_data();
     void clickAfterReport();
+    void focusInSight_data();
+    void focusInSight();
     void pressBesidePreview();
 };
 
@@ -528,6 +530,52 @@ void TestRealEditing::clickAfterReport()
     if (landed >= 0)
         requests << QString("Update value signal, id: %1 value: 7").arg(landed);
     QTRY_COMPARE(requestLines(logLines()), requests);
+}
+
+void TestRealEditing::focusInSight_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("focused");
+
+    QTest::newRow("Shift+Tab from the transverse diameter") << "shift+Tab" << int(IdSpacingLong);
+    QTest::newRow("shrunk while typing in the longitudinal diameter") << "shrink" << int(IdDiameterLong);
+}
+
+// On X the view of a window made smaller stands scrolled to its right: the
+// longitudinal spacing is out of sight at 900 x 600. The view brings it into
+// sight when Shift+Tab gives it the focus, and keeps the diameter typed in
+// within sight as the window shrinks to 700 x 500.
+void TestRealEditing::focusInSight()
+{
+    QFETCH(QString, input);
+    QFETCH(int, focused);
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    const auto inSight = [&](int id) {
+        const QRectF shown = user.view->mapToScene(user.view->viewport()->rect()).boundingRect();
+        return shown.contains(user.editor(id)->graphicsProxyWidget()->sceneBoundingRect());
+    };
+    QScrollBar *bar = user.view->horizontalScrollBar();
+    if (input == "shrink") {
+        user.clickEditor(IdDiameterLong);
+        user.selectAllAndType("8");
+        user.window->resize(700, 500);
+        QTRY_VERIFY(bar->isVisible());
+        user.settle();
+        user.type("5");
+        QTRY_COMPARE(user.editor(focused)->text(), QString("85"));
+    } else {
+        user.window->resize(900, 600);
+        QTRY_VERIFY(bar->isVisible());
+        user.settle();
+        QVERIFY(!inSight(focused));
+        QVERIFY(inSight(IdDiameterTrans));
+        user.clickEditor(IdDiameterTrans);
+        user.key(input);
+    }
+    QTRY_VERIFY(user.keysGoTo(focused));
+    QTRY_VERIFY(inSight(focused));
 }
 
 // The longitudinal spacing half scrolled out past the preview's left edge:

@@ -38,18 +38,6 @@ public:
         return true;
     }
 
-    // The editor that a click on the middle of this one reaches: lines and
-    // arrowheads let it through, another editor on top does not.
-    QLineEdit *editorUnder(int id) const
-    {
-        const QPointF at = editor(id)->graphicsProxyWidget()->sceneBoundingRect().center();
-        for (QGraphicsItem *item : view->scene()->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
-            if (auto proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
-                return qobject_cast<QLineEdit *>(proxy->widget());
-        }
-        return nullptr;
-    }
-
     // A click whose press raises a box ends here after the box: the box has
     // used up the press, and the release reaches nothing.
     void clickAt(QWidget *widget, QPoint pos)
