@@ -1,3 +1,5 @@
+#include "applicationicon.h"
+
 #include <QtTest>
 
 #include <QImageReader>
@@ -17,6 +19,9 @@ private slots:
     void registeredInFormatVersionOne();
     void logoShades_data();
     void logoShades();
+    void applicationIconSize_data();
+    void applicationIconSize();
+    void applicationIconHasEverySize();
 };
 
 static const QStringList pictureNames = {
@@ -162,6 +167,52 @@ void TestPictures::logoShades()
     }
     QVERIFY2(darkest >= minLightness, qPrintable(QString::number(darkest)));
     QCOMPARE(mostSaturated > 40, coloured);
+}
+
+static const QList<int> applicationIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+void TestPictures::applicationIconSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : applicationIconSizes)
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// Each size is compiled in as the icon theme's file of that size, which the
+// desktop entry names.
+void TestPictures::applicationIconSize()
+{
+    QFETCH(int, size);
+
+    const QString path = QStringLiteral(":/icons/%1.png").arg(size);
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(image.pixelColor(size / 2, size / 2).alpha(), 255);
+
+    const QString sourceDir = qEnvironmentVariable("KRAVELO_SOURCE_DIR");
+    if (sourceDir.isEmpty())
+        QSKIP("KRAVELO_SOURCE_DIR not set");
+    QFile committed(QStringLiteral("%1/desktop/icons/hicolor/%2x%2/apps/%3.png")
+                        .arg(sourceDir).arg(size).arg(QLatin1String(applicationId)));
+    QVERIFY2(committed.open(QIODevice::ReadOnly), qPrintable(committed.fileName()));
+    QFile resource(path);
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    QVERIFY(resource.readAll() == committed.readAll());
+}
+
+void TestPictures::applicationIconHasEverySize()
+{
+    const QIcon icon = applicationIcon();
+    QList<int> sizes;
+    for (const QSize &size : icon.availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        sizes.append(size.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, applicationIconSizes);
+    QCOMPARE(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
 }
 
 QTEST_MAIN(TestPictures)

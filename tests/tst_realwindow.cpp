@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
@@ -26,6 +29,36 @@ bool sendDeleteWindow(const QString &display, unsigned long window)
     XFlush(dpy);
     XCloseDisplay(dpy);
     return sent != 0;
+}
+
+// The sizes of the icons in the window's _NET_WM_ICON, which panels and task
+// switchers show: each icon is its width, its height and its pixels.
+QList<QSize> windowIconSizes(const QString &display, unsigned long window)
+{
+    QList<QSize> sizes;
+    Display *dpy = XOpenDisplay(display.toLocal8Bit().constData());
+    if (!dpy)
+        return sizes;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_ICON", False), 0, 1 << 22,
+                           False, XA_CARDINAL, &type, &format, &count, &left, &data) == Success
+            && data && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const long *items = reinterpret_cast<const long *>(data);
+        for (unsigned long i = 0; i + 1 < count;) {
+            const QSize size(int(items[i]), int(items[i + 1]));
+            sizes.append(size);
+            i += 2 + static_cast<unsigned long>(size.width()) * static_cast<unsigned long>(size.height());
+        }
+    }
+    if (data)
+        XFree(data);
+    XCloseDisplay(dpy);
+    return sizes;
 }
 
 } // namespace
@@ -101,6 +134,14 @@ void TestRealWindow::startAndClose()
     QCOMPARE(windows.size(), 1);
     const unsigned long window = windows[0].toULong();
     QVERIFY(window);
+
+    QList<QSize> iconSizes = windowIconSizes(display, window);
+    std::sort(iconSizes.begin(), iconSizes.end(),
+              [](const QSize &a, const QSize &b) { return a.width() < b.width(); });
+    const QList<QSize> applicationIconSizes = {QSize(16, 16), QSize(22, 22), QSize(24, 24),
+                                               QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                                               QSize(128, 128), QSize(256, 256)};
+    QCOMPARE(iconSizes, applicationIconSizes);
 
     QVERIFY(sendDeleteWindow(display, window));
     QVERIFY(program.waitForFinished(30000));

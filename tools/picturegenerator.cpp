@@ -1,9 +1,12 @@
 // Draws the nine compiled-in pictures of Kravelo into a folder, by default
-// "pictures":  kravelo-pictures [folder]
+// "pictures", and the application icon into an icon theme tree under a second
+// folder, by default "desktop/icons":
+//     kravelo-pictures [pictures-folder [icons-folder]]
 // The drawing is deterministic, so running it again on the same fonts gives
 // the same files.
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -373,6 +376,108 @@ void SheetPicture::drawTitleBlock()
         text(label.x, label.y, label.pointSize, QString::fromUtf8(label.text));
 }
 
+// The application icon: a small mesh sheet of three longitudinal rods over
+// four transverse rods on a steel-blue tile, on a 256 x 256 grid. The PNG
+// sizes and the SVG are drawn from the same figures.
+namespace appicon {
+
+const char id[] = "example.kravelo.Kravelo";
+const int grid = 256;
+const QRectF tile(18, 18, 220, 220);
+const qreal tileRadius = 36;
+const qreal tileBorder = 4;
+const QColor tileFill(43, 76, 111);
+const QColor tileEdge(27, 50, 74);
+const qreal rodWidth = 12;
+const QColor transColour(201, 211, 221);
+const QColor longColour(255, 255, 255);
+const qreal transX[] = {68, 108, 148, 188};
+const qreal transTop = 56, transBottom = 200;
+const qreal longY[] = {88, 128, 168};
+const qreal longLeft = 40, longRight = 216;
+const int pngSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QImage png(int size)
+{
+    QImage image = newImage(size, size, QImage::Format_ARGB32, Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(qreal(size) / grid, qreal(size) / grid);
+    painter.setPen(QPen(tileEdge, tileBorder));
+    painter.setBrush(tileFill);
+    painter.drawRoundedRect(tile, tileRadius, tileRadius);
+    painter.setPen(QPen(transColour, rodWidth, Qt::SolidLine, Qt::RoundCap));
+    for (qreal x : transX)
+        painter.drawLine(QPointF(x, transTop), QPointF(x, transBottom));
+    painter.setPen(QPen(longColour, rodWidth, Qt::SolidLine, Qt::RoundCap));
+    for (qreal y : longY)
+        painter.drawLine(QPointF(longLeft, y), QPointF(longRight, y));
+    return image;
+}
+
+QString svg()
+{
+    QString text;
+    QTextStream out(&text);
+    const auto line = [&out](qreal x1, qreal y1, qreal x2, qreal y2) {
+        out << "    <line x1=\"" << x1 << "\" y1=\"" << y1 << "\" x2=\"" << x2 << "\" y2=\"" << y2
+            << "\"/>\n";
+    };
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << grid << "\" height=\"" << grid
+        << "\" viewBox=\"0 0 " << grid << ' ' << grid << "\">\n"
+        << "  <rect x=\"" << tile.x() << "\" y=\"" << tile.y() << "\" width=\"" << tile.width()
+        << "\" height=\"" << tile.height() << "\" rx=\"" << tileRadius << "\" fill=\""
+        << tileFill.name() << "\" stroke=\"" << tileEdge.name() << "\" stroke-width=\""
+        << tileBorder << "\"/>\n";
+    out << "  <g stroke=\"" << transColour.name() << "\" stroke-width=\"" << rodWidth
+        << "\" stroke-linecap=\"round\">\n";
+    for (qreal x : transX)
+        line(x, transTop, x, transBottom);
+    out << "  </g>\n";
+    out << "  <g stroke=\"" << longColour.name() << "\" stroke-width=\"" << rodWidth
+        << "\" stroke-linecap=\"round\">\n";
+    for (qreal y : longY)
+        line(longLeft, y, longRight, y);
+    out << "  </g>\n</svg>\n";
+    return text;
+}
+
+} // namespace appicon
+
+bool makeFolder(const QDir &folder)
+{
+    if (folder.exists() || QDir().mkpath(folder.path()))
+        return true;
+    QTextStream(stderr) << "cannot create " << folder.path() << '\n';
+    return false;
+}
+
+// Writes the icon as the hicolor theme lays it out: <size>x<size>/apps and
+// scalable/apps under <folder>/hicolor.
+bool saveApplicationIcon(const QDir &folder)
+{
+    bool ok = true;
+    for (int size : appicon::pngSizes) {
+        const QDir apps(folder.filePath(QStringLiteral("hicolor/%1x%1/apps").arg(size)));
+        ok &= makeFolder(apps);
+        const QString path = apps.filePath(QLatin1String(appicon::id) + ".png");
+        if (!appicon::png(size).save(path, "PNG")) {
+            QTextStream(stderr) << "cannot write " << path << '\n';
+            ok = false;
+        }
+    }
+    const QDir scalable(folder.filePath(QStringLiteral("hicolor/scalable/apps")));
+    ok &= makeFolder(scalable);
+    QFile file(scalable.filePath(QLatin1String(appicon::id) + ".svg"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(appicon::svg().toUtf8()) < 0 || !file.flush()) {
+        QTextStream(stderr) << "cannot write " << file.fileName() << '\n';
+        ok = false;
+    }
+    return ok;
+}
+
 bool save(const QImage &image, const QDir &folder, const QString &name)
 {
     const bool jpeg = name.endsWith(QLatin1String(".jpg"));
@@ -394,10 +499,9 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = application.arguments();
     const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("pictures"));
-    if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        QTextStream(stderr) << "cannot create " << folder.path() << '\n';
+    const QDir iconFolder(arguments.size() > 2 ? arguments.at(2) : QStringLiteral("desktop/icons"));
+    if (!makeFolder(folder))
         return 1;
-    }
 
     const QImage paleLogo = wideLogo(2102, 467, lavenderColours);
     const QImage upright = uprightLogo(179, 282, fullColours);
@@ -416,5 +520,6 @@ int main(int argc, char *argv[])
     bool ok = true;
     for (const auto &picture : pictures)
         ok &= save(picture.second, folder, picture.first);
+    ok &= saveApplicationIcon(iconFolder);
     return ok ? 0 : 1;
 }
