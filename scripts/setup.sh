@@ -9,6 +9,7 @@ packages=(
     fonts-urw-base35
     poppler-utils zlib1g-dev
     xvfb xdotool x11-utils libx11-dev
+    desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 
 missing=()
