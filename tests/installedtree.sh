@@ -76,6 +76,12 @@ echo "--- Debian package"
 version="$(grep -m1 -o 'CPACK_PACKAGE_VERSION "[^"]*"' "$build/CPackConfig.cmake" | cut -d'"' -f2)"
 deb="$work/package/kravelo_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $deb: $(ls "$work/package")"
+# The version is written in four places; they must agree.
+zcat "$prefix/share/doc/kravelo/changelog.gz" | head -1 | grep -qF "kravelo ($version) " \
+    || fail "the changelog's last entry is not version $version"
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" \
+    || fail "the metainfo has no release $version"
+grep -qF "Kravelo $version" <<< "$manual" || fail "the manual page is not of version $version"
 [ "$(dpkg-deb -f "$deb" Package)" = kravelo ] || fail "the package is not named kravelo"
 [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no extended description"
 depends="$(dpkg-deb -f "$deb" Depends)"
