@@ -1,7 +1,9 @@
+#include "fulldisk.h"
 #include "mainwindow.h"
 #include "sceneeditors.h"
 
 #include <QtTest>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGraphicsProxyWidget>
@@ -17,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // Closes every modal box or dialog that opens while it lives and records it.
@@ -25,8 +30,12 @@ class ModalCloser : public QObject
 public:
     ModalCloser()
     {
+        // A timer does not fire again while its own slot runs, so a box that
+        // a dialog opens inside its accept is answered by the second one.
         connect(&timer, &QTimer::timeout, this, &ModalCloser::poll);
+        connect(&nestedTimer, &QTimer::timeout, this, &ModalCloser::poll);
         timer.start(5);
+        nestedTimer.start(5);
     }
 
     QStringList boxes;               // "title|text" of each message box
@@ -39,7 +48,11 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (auto box = qobject_cast<QMessageBox *>(modal)) {
             boxes << box->windowTitle() + "|" + box->text();
-            box->accept();
+            // A question is answered Yes.
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
         } else if (auto dialog = qobject_cast<QFileDialog *>(modal)) {
             dialogNames << dialog->selectedFiles().value(0).section('/', -1);
             if (fileName.isEmpty()) {
@@ -52,6 +65,7 @@ private:
     }
 
     QTimer timer;
+    QTimer nestedTimer;
 };
 
 const QString header = "[length] [spacing] [h tenon] [v tenon] [diametr] [nbr rods] [saved tenon] [weight]";
@@ -88,6 +102,8 @@ private slots:
     void saveAsPdfCancelled();
     void saveAsPdfWritten();
     void saveAsPdfUnwritable();
+    void saveAsPdfReplace_data();
+    void saveAsPdfReplace();
     void limitsBox();
     void picture();
     void thinDiameterRefused_data();
@@ -425,9 +441,67 @@ void TestMainWindow::saveAsPdfUnwritable()
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     QVERIFY(!QFile::exists(name));
+    QVERIFY(!QFile::exists(dir->filePath("missing")));
     const QString message = "Nie można zapisać pliku PDF: " + name;
     QCOMPARE(newLogLines(), QStringList({"Save as PDF clicked", "Error msg: " + message}));
-    QCOMPARE(closer.boxes, QStringList{"Error|" + message});
+    // The cause on a line of its own, in the system's words.
+    QCOMPARE(closer.boxes,
+             QStringList{"Error|" + message + "\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
+}
+
+void TestMainWindow::saveAsPdfReplace_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("full disk") << true;
+}
+
+// Saving onto an older file asks Qt's own question; answered Yes, the sheet
+// replaces it, or, where the disk cannot hold the sheet, the older file
+// stays as it was and the box tells why.
+void TestMainWindow::saveAsPdfReplace()
+{
+    QFETCH(bool, fullDisk);
+
+    QScopedPointer<FullDisk> disk;
+    QString name = dir->filePath("old.pdf");
+    QStringList entries{"KraveloLogs.txt", "old.pdf"};
+    QByteArray old = "an older file";
+    if (fullDisk) {
+        disk.reset(new FullDisk);
+        if (!disk->why().isEmpty())
+            QSKIP(qPrintable(disk->why()));
+        name = disk->filePath("old.pdf");
+        entries = QStringList{"filler", "old.pdf"};
+        old = disk->oldPdf();
+    } else {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+
+    ModalCloser closer;
+    closer.fileName = name;
+    act("click:pushButtonSaveAsPdf");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    const QString question = "Zapisz siatkę jako|old.pdf already exists.\nDo you want to replace it?";
+    const QString folder = QFileInfo(name).path();
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (fullDisk) {
+        QCOMPARE(bytes, old);
+        const QString message = "Nie można zapisać pliku PDF: " + name;
+        QCOMPARE(closer.boxes, QStringList({question, "Error|" + message + "\n"
+                                            + QString::fromLocal8Bit(std::strerror(ENOSPC))}));
+        QCOMPARE(newLogLines(), QStringList({"Save as PDF clicked", "Error msg: " + message}));
+    } else {
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QCOMPARE(closer.boxes, QStringList{question});
+        QCOMPARE(newLogLines(), QStringList{"Save as PDF clicked"});
+    }
 }
 
 void TestMainWindow::limitsBox()
