@@ -52,9 +52,13 @@ Painter::~Painter()
     delete logo;
 }
 
+// The preview is drawn on white paper, as the sheet is, whatever the
+// palette or style sheet: its black and blue lines stay readable in a dark
+// theme.
 void Painter::setScene(QGraphicsScene *scene)
 {
     this->scene = scene;
+    scene->setBackgroundBrush(QColor(Qt::white));
 }
 
 void Painter::updateScale()
