@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGraphicsProxyWidget>
@@ -97,6 +98,10 @@ private slots:
     void requests();
     void arrowsAtTwoRods_data();
     void arrowsAtTwoRods();
+    void arrowButtonsSayWhatTheyDo_data();
+    void arrowButtonsSayWhatTheyDo();
+    void editorNames_data();
+    void editorNames();
     void saveAsPdfName_data();
     void saveAsPdfName();
     void saveAsPdfCancelled();
@@ -381,6 +386,86 @@ void TestMainWindow::arrowsAtTwoRods()
     QCOMPARE(logLines().mid(before), lines);
     QCOMPARE(closer.boxes, QStringList{box});
     QCOMPARE(window->findChild<QSpinBox *>(spinBox)->value(), 2);
+}
+
+void TestMainWindow::arrowButtonsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("spinBox");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("up") << "button_horizontal_up" << "spinBoxHorizontalRods" << 1
+                        << "Dodaj pręt wzdłużny";
+    QTest::newRow("down") << "button_horizontal_down" << "spinBoxHorizontalRods" << -1
+                          << "Usuń pręt wzdłużny";
+    QTest::newRow("left") << "button_veritical_left" << "spinBoxVeriticalRods" << -1
+                          << "Usuń pręt poprzeczny";
+    QTest::newRow("right") << "button_veritical_right" << "spinBoxVeriticalRods" << 1
+                           << "Dodaj pręt poprzeczny";
+}
+
+// An icon-only button tells by its tooltip and to a screen reader what it
+// does, and does what it tells.
+void TestMainWindow::arrowButtonsSayWhatTheyDo()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, spinBox);
+    QFETCH(int, change);
+    QFETCH(QString, name);
+
+    auto widget = window->findChild<QPushButton *>(button);
+    QVERIFY(widget);
+    QCOMPARE(widget->toolTip(), name);
+    QCOMPARE(widget->accessibleName(), name);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(widget->text().isEmpty());
+
+    // Away from two rods, so that a rod can be removed.
+    act("spin:" + spinBox + ":5");
+    act("click:" + button);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(window->findChild<QSpinBox *>(spinBox)->value(), 5 + change);
+}
+
+void TestMainWindow::editorNames_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("length") << "length" << "Długość siatki [mm]";
+    QTest::newRow("width") << "width" << "Szerokość siatki [mm]";
+    QTest::newRow("spacingLong") << "spacingLong" << "Rozstaw prętów wzdłużnych [mm]";
+    QTest::newRow("spacingTrans") << "spacingTrans" << "Rozstaw prętów poprzecznych [mm]";
+    QTest::newRow("overhangLong1") << "overhangLong1" << "Wypust prętów wzdłużnych z lewej [mm]";
+    QTest::newRow("overhangLong2") << "overhangLong2" << "Wypust prętów wzdłużnych z prawej [mm]";
+    QTest::newRow("overhangTrans1") << "overhangTrans1" << "Wypust prętów poprzecznych u góry [mm]";
+    QTest::newRow("overhangTrans2") << "overhangTrans2" << "Wypust prętów poprzecznych u dołu [mm]";
+    QTest::newRow("diameterLong") << "diameterLong" << "Średnica prętów wzdłużnych [mm]";
+    QTest::newRow("diameterTrans") << "diameterTrans" << "Średnica prętów poprzecznych [mm]";
+}
+
+// Each editor of the preview, found by its place, tells a screen reader what
+// it edits; no two share a name.
+void TestMainWindow::editorNames()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, name);
+
+    QLineEdit *edit = this->editor(editor);
+    QVERIFY(edit);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+
+    QSet<QString> names;
+    for (const QString &other : editorPlaces.keys())
+        names << this->editor(other)->accessibleName();
+    QCOMPARE(names.size(), editorPlaces.size());
 }
 
 void TestMainWindow::saveAsPdfName_data()
