@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QTextStream>
 
 Logger::Logger(QObject *parent, const QString &fileName)
     : QObject(parent), file(nullptr), timestamps(true)
@@ -12,8 +11,13 @@ Logger::Logger(QObject *parent, const QString &fileName)
 
     file = new QFile;
     file->setFileName(fileName);
+    // Emptied at each start (O_TRUNC), then every line goes to the end of the
+    // file (O_APPEND), so a second program writing to the same log in the same
+    // folder adds its lines between ours and overwrites none. Unbuffered:
+    // each line reaches the file in one write, whole.
     // A log that cannot be opened is not an error: its lines are dropped.
-    file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate | QIODevice::Text
+               | QIODevice::Unbuffered);
 }
 
 Logger::~Logger()
@@ -34,8 +38,6 @@ void Logger::write(const QString &value)
     if (timestamps)
         line.prepend(QDateTime::currentDateTime().toString("dd.MM.yyyy hh:mm:ss "));
 
-    // A stream of its own per line, so the line is in the file when write returns.
-    QTextStream stream(file);
-    stream.setCodec("UTF-8");
-    stream << line;
+    // UTF-8 without a byte-order mark, the whole line in one write.
+    file->write(line.toUtf8());
 }

@@ -235,10 +235,13 @@ void MainWindow::on_pushButtonSaveAsPdf_clicked()
         return;
 
     // The name is used as the dialog gave it: no extension is added.
-    if (!pdfGenerator.savePdf(&mesh, fileName)) {
+    QString reason;
+    if (!pdfGenerator.savePdf(&mesh, fileName, &reason)) {
         const QString message = tr("Nie można zapisać pliku PDF: ") + fileName;
         logger->write("Error msg: " + message);
-        QMessageBox::critical(this, QObject::tr("Error"), message,
+        // The system's own words for the cause, where it is known.
+        QMessageBox::critical(this, QObject::tr("Error"),
+                              reason.isEmpty() ? message : message + "\n" + reason,
                               QMessageBox::Ok, QMessageBox::NoButton);
     }
 }

@@ -1,9 +1,12 @@
 #include "pdfgenerator.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLine>
 #include <QPainter>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 namespace {
 QPen sheetPen(Qt::GlobalColor color, qreal width)
@@ -20,6 +23,27 @@ bool endsWithTrailer(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly) || file.size() < 8 || !file.seek(file.size() - 8))
         return false;
     return file.read(8).contains("%%EOF");
+}
+
+bool failed(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
+    return false;
+}
+
+// A write that the disk cuts short reports no error, so the rest is written
+// again: that write fails, with the system's reason.
+bool writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
 }
 }
 
@@ -52,8 +76,48 @@ PdfGenerator::PdfGenerator()
 PdfGenerator::~PdfGenerator() = default;
 
 // Answers whether the file was written: painting began on the printer and
-// the whole sheet reached the file.
-bool PdfGenerator::savePdf(Mesh *mesh, const QString &fileName)
+// the whole sheet reached the file. Where the cause of a failure is known,
+// it goes to *reason.
+//
+// The printer writes into the target as it paints, so it gets a file of its
+// own; the target is replaced only once the whole sheet is in hand, and a
+// save that fails leaves it as it was.
+bool PdfGenerator::savePdf(Mesh *mesh, const QString &fileName, QString *reason)
+{
+    const QFileInfo target(fileName);
+    // A device or a pipe holds nothing to keep, and no rename may put a file
+    // in its place.
+    const bool special = target.exists() && !target.isFile() && !target.isDir();
+    QSaveFile saveFile(fileName);
+    QFile specialFile(fileName);
+    QFileDevice &out = special ? static_cast<QFileDevice &>(specialFile) : saveFile;
+    // Unbuffered, so that the write that fails is the one that tells why.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(reason, out.errorString());
+
+    QTemporaryDir printDir;
+    if (!printDir.isValid())
+        return failed(reason, printDir.errorString());
+    const QString printed = printDir.filePath("sheet.pdf");
+    if (!printSheet(mesh, printed))
+        return failed(reason, QString());
+
+    QFile sheet(printed);
+    if (!sheet.open(QIODevice::ReadOnly))
+        return failed(reason, sheet.errorString());
+    const QByteArray bytes = sheet.readAll();
+    if (!writeAll(out, bytes))
+        return failed(reason, out.errorString());
+    if (special) {
+        specialFile.close();
+        return true;
+    }
+    if (!saveFile.commit())
+        return failed(reason, saveFile.errorString());
+    return true;
+}
+
+bool PdfGenerator::printSheet(Mesh *mesh, const QString &fileName)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));

@@ -24,9 +24,10 @@ public:
     PdfGenerator();
     ~PdfGenerator() override;
 
-    bool savePdf(Mesh *mesh, const QString &fileName);
+    bool savePdf(Mesh *mesh, const QString &fileName, QString *reason = nullptr);
 
 private:
+    bool printSheet(Mesh *mesh, const QString &fileName);
     void drawFrame(QPainter *painter);
 
     void drawPointLine(QPainter *painter, int i, int j);

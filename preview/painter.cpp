@@ -52,9 +52,13 @@ Painter::~Painter()
     delete logo;
 }
 
+// The preview is drawn on white paper, as the sheet is, whatever the
+// palette or style sheet: its black and blue lines stay readable in a dark
+// theme.
 void Painter::setScene(QGraphicsScene *scene)
 {
     this->scene = scene;
+    scene->setBackgroundBrush(QColor(Qt::white));
 }
 
 void Painter::updateScale()
@@ -143,11 +147,26 @@ void Painter::detachLogo()
 
 void Painter::createEditors()
 {
+    // What each editor edits, by Id_length, for a screen reader: the editors
+    // carry only a number.
+    const char *const names[10] = {
+        QT_TR_NOOP("Długość siatki [mm]"),
+        QT_TR_NOOP("Szerokość siatki [mm]"),
+        QT_TR_NOOP("Rozstaw prętów wzdłużnych [mm]"),
+        QT_TR_NOOP("Rozstaw prętów poprzecznych [mm]"),
+        QT_TR_NOOP("Wypust prętów wzdłużnych z lewej [mm]"),
+        QT_TR_NOOP("Wypust prętów wzdłużnych z prawej [mm]"),
+        QT_TR_NOOP("Wypust prętów poprzecznych u góry [mm]"),
+        QT_TR_NOOP("Wypust prętów poprzecznych u dołu [mm]"),
+        QT_TR_NOOP("Średnica prętów wzdłużnych [mm]"),
+        QT_TR_NOOP("Średnica prętów poprzecznych [mm]"),
+    };
     for (int id = 0; id < 10; ++id) {
         // A proxy can only take a widget without a parent.
         QLineEdit *edit = new QLineEdit;
         edit->setFixedSize(int(editorWidth), int(editorHeight));
         edit->setMaxLength(4);
+        edit->setAccessibleName(tr(names[id]));
         editors.insert(id, EditorPair{edit, nullptr});
         // An editor reports when Enter or Return finishes it and when the user
         // leaves it (reportEditor). Its editingFinished is not used: once it

@@ -83,6 +83,8 @@ void Painter::drawWeight()
     const Frame f(*mesh, scale);
     const QString text = "Waga: " + numberText(mesh->weight()) + " [kg]";
     QGraphicsTextItem *item = scene->addText(text, QFont("Times", 10, QFont::DemiBold, false));
+    // Black on the white canvas; by default it would take the palette's text colour.
+    item->setDefaultTextColor(QColor(Qt::black));
     item->setPos(f.xR, f.W + 40);
 }
 

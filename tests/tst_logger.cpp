@@ -2,6 +2,10 @@
 
 #include <QtTest>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 class TestLogger : public QObject
 {
     Q_OBJECT
@@ -15,12 +19,15 @@ private slots:
     void stampsWithDayMonthYearAnd24Hours();
     void emptyMessageGivesStampOnly();
     void secondLoggerEmptiesTheFile();
+    void twoLoggersOnOneFile();
+    void twoProcessesOnOneFile();
     void emptyNameTouchesNoFile();
     void unopenableFileLosesLinesSilently();
 
 private:
     static QByteArray readLog(const QString &fileName = logName);
     static QList<QByteArray> splitLines(const QByteArray &bytes);
+    static QStringList messagesOf(const QByteArray &bytes);
 
     static const QString logName;
     QTemporaryDir *dir = nullptr;
@@ -62,6 +69,19 @@ QList<QByteArray> TestLogger::splitLines(const QByteArray &bytes)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// The messages of the lines, each without its stamp; a line without one
+// stays whole, marked, so that a comparison shows it.
+QStringList TestLogger::messagesOf(const QByteArray &bytes)
+{
+    QStringList messages;
+    for (const QByteArray &lineBytes : splitLines(bytes)) {
+        const QString line = QString::fromUtf8(lineBytes);
+        const QRegularExpressionMatch stamp = stampPattern.match(line);
+        messages << (stamp.hasMatch() ? line.mid(stamp.capturedLength()) : "no stamp: " + line);
+    }
+    return messages;
 }
 
 void TestLogger::writeIsTheOneSlot()
@@ -175,6 +195,82 @@ void TestLogger::secondLoggerEmptiesTheFile()
     QVERIFY(lines.first().endsWith(" second run"));
 }
 
+// Two windows in one folder: each line goes to the end of the file, whole,
+// and none overwrites another.
+void TestLogger::twoLoggersOnOneFile()
+{
+    Logger first(nullptr, logName);
+    first.write(QStringLiteral("first start, gone with the second start"));
+    Logger second(nullptr, logName);
+    QCOMPARE(QFileInfo(logName).size(), 0);
+
+    QStringList messages;
+    for (int i = 0; i < 20; ++i) {
+        // Lines of different lengths, so that an overwrite shows.
+        messages << QString("first %1").arg(i) << QString("second %1 Zażółć gęślą jaźń").arg(i);
+        first.write(messages.at(messages.size() - 2));
+        second.write(messages.last());
+    }
+
+    QCOMPARE(messagesOf(readLog()), messages);
+}
+
+namespace {
+const int processLines = 2000;
+
+QString processLine(int process, int i)
+{
+    return QString("process %1 line %2 Zażółć gęślą jaźń").arg(process).arg(i);
+}
+
+// The program run as a writer: opens the log, says "ready", waits for a line
+// on its input, then writes its lines as fast as it can.
+int writeAsProcess(const QString &fileName, int process)
+{
+    Logger logger(nullptr, fileName);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    char go[16];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 1;
+    for (int i = 0; i < processLines; ++i)
+        logger.write(processLine(process, i));
+    return 0;
+}
+}
+
+// Two programs on one log, writing at the same time: every line of both is
+// there, whole and stamped, each program's in its own order.
+void TestLogger::twoProcessesOnOneFile()
+{
+    const QString fileName = dir->filePath(logName);
+    QProcess processes[2];
+    for (int p = 0; p < 2; ++p) {
+        processes[p].start(QCoreApplication::applicationFilePath(),
+                           {"--write-log", fileName, QString::number(p)});
+        QVERIFY(processes[p].waitForStarted());
+        // The second one opens, and so empties, the log after the first.
+        QVERIFY(processes[p].waitForReadyRead(10000));
+        QCOMPARE(processes[p].readLine(), QByteArray("ready\n"));
+    }
+    for (QProcess &process : processes)
+        process.write("go\n");
+    for (QProcess &process : processes) {
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    const QStringList messages = messagesOf(readLog(fileName));
+    QCOMPARE(messages.size(), 2 * processLines);
+    int next[2] = {0, 0};
+    for (const QString &message : messages) {
+        const int p = message.startsWith("process 1 ") ? 1 : 0;
+        QCOMPARE(message, processLine(p, next[p]++));
+    }
+    QCOMPARE(next[0], processLines);
+    QCOMPARE(next[1], processLines);
+}
+
 void TestLogger::emptyNameTouchesNoFile()
 {
     {
@@ -209,5 +305,13 @@ void TestLogger::unopenableFileLosesLinesSilently()
     QVERIFY(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestLogger)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--write-log") == 0)
+        return writeAsProcess(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    TestLogger test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_logger.moc"

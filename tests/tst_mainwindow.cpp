@@ -1,7 +1,10 @@
+#include "fulldisk.h"
 #include "mainwindow.h"
 #include "sceneeditors.h"
 
 #include <QtTest>
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGraphicsProxyWidget>
@@ -17,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // Closes every modal box or dialog that opens while it lives and records it.
@@ -25,8 +31,12 @@ class ModalCloser : public QObject
 public:
     ModalCloser()
     {
+        // A timer does not fire again while its own slot runs, so a box that
+        // a dialog opens inside its accept is answered by the second one.
         connect(&timer, &QTimer::timeout, this, &ModalCloser::poll);
+        connect(&nestedTimer, &QTimer::timeout, this, &ModalCloser::poll);
         timer.start(5);
+        nestedTimer.start(5);
     }
 
     QStringList boxes;               // "title|text" of each message box
@@ -39,7 +49,11 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (auto box = qobject_cast<QMessageBox *>(modal)) {
             boxes << box->windowTitle() + "|" + box->text();
-            box->accept();
+            // A question is answered Yes.
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
         } else if (auto dialog = qobject_cast<QFileDialog *>(modal)) {
             dialogNames << dialog->selectedFiles().value(0).section('/', -1);
             if (fileName.isEmpty()) {
@@ -52,6 +66,7 @@ private:
     }
 
     QTimer timer;
+    QTimer nestedTimer;
 };
 
 const QString header = "[length] [spacing] [h tenon] [v tenon] [diametr] [nbr rods] [saved tenon] [weight]";
@@ -83,11 +98,17 @@ private slots:
     void requests();
     void arrowsAtTwoRods_data();
     void arrowsAtTwoRods();
+    void arrowButtonsSayWhatTheyDo_data();
+    void arrowButtonsSayWhatTheyDo();
+    void editorNames_data();
+    void editorNames();
     void saveAsPdfName_data();
     void saveAsPdfName();
     void saveAsPdfCancelled();
     void saveAsPdfWritten();
     void saveAsPdfUnwritable();
+    void saveAsPdfReplace_data();
+    void saveAsPdfReplace();
     void limitsBox();
     void picture();
     void thinDiameterRefused_data();
@@ -367,6 +388,86 @@ void TestMainWindow::arrowsAtTwoRods()
     QCOMPARE(window->findChild<QSpinBox *>(spinBox)->value(), 2);
 }
 
+void TestMainWindow::arrowButtonsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("spinBox");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("up") << "button_horizontal_up" << "spinBoxHorizontalRods" << 1
+                        << "Dodaj pręt wzdłużny";
+    QTest::newRow("down") << "button_horizontal_down" << "spinBoxHorizontalRods" << -1
+                          << "Usuń pręt wzdłużny";
+    QTest::newRow("left") << "button_veritical_left" << "spinBoxVeriticalRods" << -1
+                          << "Usuń pręt poprzeczny";
+    QTest::newRow("right") << "button_veritical_right" << "spinBoxVeriticalRods" << 1
+                           << "Dodaj pręt poprzeczny";
+}
+
+// An icon-only button tells by its tooltip and to a screen reader what it
+// does, and does what it tells.
+void TestMainWindow::arrowButtonsSayWhatTheyDo()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, spinBox);
+    QFETCH(int, change);
+    QFETCH(QString, name);
+
+    auto widget = window->findChild<QPushButton *>(button);
+    QVERIFY(widget);
+    QCOMPARE(widget->toolTip(), name);
+    QCOMPARE(widget->accessibleName(), name);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(widget->text().isEmpty());
+
+    // Away from two rods, so that a rod can be removed.
+    act("spin:" + spinBox + ":5");
+    act("click:" + button);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(window->findChild<QSpinBox *>(spinBox)->value(), 5 + change);
+}
+
+void TestMainWindow::editorNames_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("length") << "length" << "Długość siatki [mm]";
+    QTest::newRow("width") << "width" << "Szerokość siatki [mm]";
+    QTest::newRow("spacingLong") << "spacingLong" << "Rozstaw prętów wzdłużnych [mm]";
+    QTest::newRow("spacingTrans") << "spacingTrans" << "Rozstaw prętów poprzecznych [mm]";
+    QTest::newRow("overhangLong1") << "overhangLong1" << "Wypust prętów wzdłużnych z lewej [mm]";
+    QTest::newRow("overhangLong2") << "overhangLong2" << "Wypust prętów wzdłużnych z prawej [mm]";
+    QTest::newRow("overhangTrans1") << "overhangTrans1" << "Wypust prętów poprzecznych u góry [mm]";
+    QTest::newRow("overhangTrans2") << "overhangTrans2" << "Wypust prętów poprzecznych u dołu [mm]";
+    QTest::newRow("diameterLong") << "diameterLong" << "Średnica prętów wzdłużnych [mm]";
+    QTest::newRow("diameterTrans") << "diameterTrans" << "Średnica prętów poprzecznych [mm]";
+}
+
+// Each editor of the preview, found by its place, tells a screen reader what
+// it edits; no two share a name.
+void TestMainWindow::editorNames()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, name);
+
+    QLineEdit *edit = this->editor(editor);
+    QVERIFY(edit);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+
+    QSet<QString> names;
+    for (const QString &other : editorPlaces.keys())
+        names << this->editor(other)->accessibleName();
+    QCOMPARE(names.size(), editorPlaces.size());
+}
+
 void TestMainWindow::saveAsPdfName_data()
 {
     QTest::addColumn<QStringList>("actions");
@@ -425,9 +526,67 @@ void TestMainWindow::saveAsPdfUnwritable()
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     QVERIFY(!QFile::exists(name));
+    QVERIFY(!QFile::exists(dir->filePath("missing")));
     const QString message = "Nie można zapisać pliku PDF: " + name;
     QCOMPARE(newLogLines(), QStringList({"Save as PDF clicked", "Error msg: " + message}));
-    QCOMPARE(closer.boxes, QStringList{"Error|" + message});
+    // The cause on a line of its own, in the system's words.
+    QCOMPARE(closer.boxes,
+             QStringList{"Error|" + message + "\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
+}
+
+void TestMainWindow::saveAsPdfReplace_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("full disk") << true;
+}
+
+// Saving onto an older file asks Qt's own question; answered Yes, the sheet
+// replaces it, or, where the disk cannot hold the sheet, the older file
+// stays as it was and the box tells why.
+void TestMainWindow::saveAsPdfReplace()
+{
+    QFETCH(bool, fullDisk);
+
+    QScopedPointer<FullDisk> disk;
+    QString name = dir->filePath("old.pdf");
+    QStringList entries{"KraveloLogs.txt", "old.pdf"};
+    QByteArray old = "an older file";
+    if (fullDisk) {
+        disk.reset(new FullDisk);
+        if (!disk->why().isEmpty())
+            QSKIP(qPrintable(disk->why()));
+        name = disk->filePath("old.pdf");
+        entries = QStringList{"filler", "old.pdf"};
+        old = disk->oldPdf();
+    } else {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+
+    ModalCloser closer;
+    closer.fileName = name;
+    act("click:pushButtonSaveAsPdf");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    const QString question = "Zapisz siatkę jako|old.pdf already exists.\nDo you want to replace it?";
+    const QString folder = QFileInfo(name).path();
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (fullDisk) {
+        QCOMPARE(bytes, old);
+        const QString message = "Nie można zapisać pliku PDF: " + name;
+        QCOMPARE(closer.boxes, QStringList({question, "Error|" + message + "\n"
+                                            + QString::fromLocal8Bit(std::strerror(ENOSPC))}));
+        QCOMPARE(newLogLines(), QStringList({"Save as PDF clicked", "Error msg: " + message}));
+    } else {
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QCOMPARE(closer.boxes, QStringList{question});
+        QCOMPARE(newLogLines(), QStringList{"Save as PDF clicked"});
+    }
 }
 
 void TestMainWindow::limitsBox()

@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "mesh.h"
 #include "pdfgenerator.h"
 #include "pdfpage.h"
@@ -9,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 // Device units of the page's text sizes: "Times" at 6, 8, 10, 11, 15 and 16 points.
@@ -88,6 +91,12 @@ QLine toLine(const QLineF &line)
     return line.toLine();
 }
 
+// The system's words for an error number, as Qt reports it.
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -137,6 +146,9 @@ private slots:
     void fileName();
     void unwritablePlace();
     void fullDisk();
+    void fullFileSystem_data();
+    void fullFileSystem();
+    void replacesOlderFile();
 
 private:
     void addDrawings();
@@ -829,8 +841,9 @@ void TestPdfGenerator::unwritablePlace()
     QVERIFY(here.isValid());
     const QString fileName = here.filePath("missing/sheet.pdf");
     Mesh mesh;
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!generator->savePdf(&mesh, fileName));
+    QString reason;
+    QVERIFY(!generator->savePdf(&mesh, fileName, &reason));
+    QCOMPARE(reason, systemError(ENOENT));
     QVERIFY(!QFile::exists(fileName));
     QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
@@ -841,16 +854,83 @@ void TestPdfGenerator::unwritablePlace()
 }
 
 // The PDF engine does not report write errors; the sheet must still not
-// pass for written when it never reached the disk.
+// pass for written when it never reached the disk. A device is written in
+// place, never replaced by a file.
 void TestPdfGenerator::fullDisk()
 {
     if (!QFileInfo("/dev/full").isWritable())
         QSKIP("no /dev/full here");
     Mesh mesh;
-    QVERIFY(!generator->savePdf(&mesh, "/dev/full"));
+    QString reason;
+    QVERIFY(!generator->savePdf(&mesh, "/dev/full", &reason));
+    QCOMPARE(reason, systemError(ENOSPC));
+    QVERIFY(QFileInfo("/dev/full").exists());
+    QVERIFY(!QFileInfo("/dev/full").isFile());
 
     PdfPage page;
     QVERIFY(write(Mesh(), page));
+}
+
+void TestPdfGenerator::fullFileSystem_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("full, older file") << qint64(0) << "old.pdf";
+    QTest::newRow("full, new name") << qint64(0) << "new.pdf";
+    // The sheet is cut short by the disk, part of it written.
+    QTest::newRow("nearly full, older file") << qint64(16384) << "old.pdf";
+    QTest::newRow("nearly full, new name") << qint64(16384) << "new.pdf";
+}
+
+// A save that the disk cannot hold leaves the older file as it was and no
+// file of its own.
+void TestPdfGenerator::fullFileSystem()
+{
+    QFETCH(qint64, room);
+    QFETCH(QString, name);
+
+    FullDisk disk(room);
+    if (!disk.why().isEmpty())
+        QSKIP(qPrintable(disk.why()));
+    QCOMPARE(disk.entries(), QStringList({"filler", "old.pdf"}));
+
+    Mesh mesh;
+    QString reason;
+    QVERIFY(!generator->savePdf(&mesh, disk.filePath(name), &reason));
+    QCOMPARE(reason, systemError(ENOSPC));
+
+    QCOMPARE(disk.entries(), QStringList({"filler", "old.pdf"}));
+    QFile old(disk.filePath("old.pdf"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), disk.oldPdf());
+}
+
+// The new sheet takes the older file's place, with its permissions, and
+// leaves nothing else behind.
+void TestPdfGenerator::replacesOlderFile()
+{
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const QString fileName = here.filePath("sheet.pdf");
+    QFile old(fileName);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older file");
+    old.close();
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(old.setPermissions(permissions));
+
+    Mesh mesh;
+    QString reason;
+    QVERIFY(generator->savePdf(&mesh, fileName, &reason));
+    QCOMPARE(reason, QString());
+    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList("sheet.pdf"));
+    // Owner, group and others; the "user" bits are those of whoever runs the test.
+    QCOMPARE(QFileInfo(fileName).permissions() & 0x7077, permissions);
+    PdfPage page;
+    QVERIFY(page.load(fileName));
+    QCOMPARE(page.texts.size(), 39);
 }
 
 QTEST_MAIN(TestPdfGenerator)
