@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QTextStream>
 
 Logger::Logger(QObject *parent, const QString &fileName)
     : QObject(parent), file(nullptr), timestamps(true)
@@ -38,6 +39,9 @@ void Logger::write(const QString &value)
     if (timestamps)
         line.prepend(QDateTime::currentDateTime().toString("dd.MM.yyyy hh:mm:ss "));
 
-    // UTF-8 without a byte-order mark, the whole line in one write.
-    file->write(line.toUtf8());
+    // A stream of its own per line: it hands the whole line to the
+    // unbuffered file in one write when it goes.
+    QTextStream stream(file);
+    stream.setCodec("UTF-8");
+    stream << line;
 }
