@@ -163,6 +163,8 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
 {
     returnedFrom = nullptr;
     QWidget *pressed = view->window()->childAt(event->pos());
+    if (!laterClick)
+        clickedPreview = pressed == view->viewport();
     QLineEdit *target = laterClick ? pressedEditor.data() : editorAt(event->pos());
     QMenu *menu = openMenu();
     pressedEditor = target;
@@ -170,9 +172,15 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
     if (pressedEditor && pressedEditor->hasFocus())
         entered = pressedEditor;
 
-    // The scroll bars scroll the preview and nothing more.
-    if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed))
-        return false;
+    // The scroll bars scroll the preview and nothing more. The later clicks
+    // of a multi-click on the preview still go there, where the first
+    // click's report has made the view show a scroll bar.
+    if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed)) {
+        if (!laterClick || !clickedPreview)
+            return false;
+        goToPressedEditor();
+        return true;
+    }
     if (menu) {
         // A press on the preview goes to the menu, which closes.
         if (pressed == view->viewport())
@@ -231,30 +239,36 @@ bool EditorLeaveWatcher::farFromClick(const QPoint &globalPos) const
 // preview and moved another editor, or none, under the pointer. The press
 // goes where the user pressed: the pressed editor takes the focus wherever
 // it stands now, and a later click of a multi-click selects its number, as
-// a line edit does; a press beside the editors reaches none. Answers
-// whether the press has been used up.
+// a line edit does on a double-click. A press beside the editors reaches
+// none, and so opens no menu either: the scene gives a menu only to the
+// editor with the focus. Answers whether the press has been used up.
 bool EditorLeaveWatcher::pressOnPreview(QMouseEvent *event)
 {
-    if (!pressedEditorMoved(fromViewport(event->pos())))
+    if (editorAt(fromViewport(event->pos())) == pressedEditor)
         return false;
-    if (pressedEditor) {
-        focusPressedEditor();
-        if (laterClick)
-            pressedEditor->selectAll();
-    }
+    goToPressedEditor();
     return true;
 }
 
+// A press that reaches no longer what the user pressed goes there: to the
+// pressed editor, if any, which a later click of a multi-click selects.
+void EditorLeaveWatcher::goToPressedEditor()
+{
+    if (!pressedEditor)
+        return;
+    focusPressedEditor();
+    if (laterClick)
+        pressedEditor->selectAll();
+}
+
 // The menu of a right press belongs to the editor pressed, even where the
-// report of the editor left has moved it from under the pointer since, and
-// a right press beside the editors opens none. The Menu key's menu goes to
-// the view, not to its viewport.
+// report of the editor left has moved it from under the pointer since. The
+// Menu key's menu goes to the view, not to its viewport.
 bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
 {
     if (!pressedEditorMoved(fromViewport(event->pos())))
         return false;
-    if (pressedEditor)
-        popUpMenu(pressedEditor, event->globalPos());
+    popUpMenu(pressedEditor, event->globalPos());
     return true;
 }
 
@@ -387,12 +401,11 @@ QPoint EditorLeaveWatcher::fromViewport(const QPoint &pos) const
     return view->viewport()->mapTo(view->window(), pos);
 }
 
-// Whether a press at this point of the window now reaches another editor
-// than the one pressed, or one where none was pressed: the report of the
-// editor left has moved them since.
+// Whether there is a pressed editor, and the report of the editor left has
+// moved it from under this point of the window.
 bool EditorLeaveWatcher::pressedEditorMoved(const QPoint &windowPos) const
 {
-    return editorAt(windowPos) != pressedEditor;
+    return pressedEditor && editorAt(windowPos) != pressedEditor;
 }
 
 // The editor that a press at this point of the window reaches: lines and

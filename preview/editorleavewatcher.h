@@ -51,6 +51,7 @@ private:
     bool farFromClick(const QPoint &globalPos) const;
     bool press(QMouseEvent *event);
     bool pressOnPreview(QMouseEvent *event);
+    void goToPressedEditor();
     bool menuOnPreview(QContextMenuEvent *event);
     void tabFromReported(const QKeyEvent *event);
     bool wheel(QWheelEvent *event);
@@ -80,12 +81,14 @@ private:
     QPointer<QLineEdit> pressedEditor;
     // The last press: when, where and with which button it came, whether a
     // press soon after it goes on with its multi-click (not once an editor
-    // has reported since), and whether the press being handled does.
+    // has reported since), and whether the press being handled does; and
+    // whether the multi-click's first press went to the preview.
     unsigned long clickTime = 0;
     QPoint clickPos;
     Qt::MouseButton clickButton = Qt::NoButton;
     bool clicking = false;
     bool laterClick = false;
+    bool clickedPreview = false;
     // The editor that Enter reported last, until the next press; and whether
     // the watcher is handing Tab on from it.
     QPointer<QLineEdit> returnedFrom;

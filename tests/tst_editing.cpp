@@ -167,6 +167,7 @@ private slots:
     void multiClickOnMovedEditor_data();
     void multiClickOnMovedEditor();
     void doubleClickIntoBox();
+    void multiClickWhereScrollBarShows();
     void tabAfterReturn_data();
     void tabAfterReturn();
     void pressThroughLines();
@@ -1580,6 +1581,48 @@ void TestEditing::doubleClickIntoBox()
     user.key(Qt::Key_Return);
     QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 0 value: 7000",
                                                     "Update value signal, id: 3 value: 1507"}));
+}
+
+// A narrow mesh that fits the view's height, then a shorter pending length,
+// whose report makes the view show its vertical scroll bar. A triple click
+// on the longitudinal diameter, scrolled to the right edge: after the first
+// click the scroll bar stands where the user clicked, and the later clicks
+// still go to the diameter.
+void TestEditing::multiClickWhereScrollBarShows()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(800, 600);
+    QScrollBar *horizontal = user.view->horizontalScrollBar();
+    QScrollBar *vertical = user.view->verticalScrollBar();
+    QTRY_VERIFY(horizontal->isVisible());
+    user.clickEditor(IdWidth);
+    user.selectAllAndType("500");
+    user.key(Qt::Key_Return);
+    QTRY_VERIFY(!vertical->isVisible());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("1500");
+    horizontal->setValue(horizontal->maximum());
+    QWidget *viewport = user.view->viewport();
+    const QPoint at = viewport->mapTo(user.window, QPoint(viewport->width() - 12, user.view->mapFromScene(
+            user.editor(IdDiameterLong)->graphicsProxyWidget()->sceneBoundingRect().center()).y()));
+    QCOMPARE(user.editorAtPoint(at), int(IdDiameterLong));
+    QTest::mouseClick(user.window->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(vertical->isVisible());
+    QCOMPARE(user.window->childAt(at), vertical);
+    const int scrolled = vertical->value();
+    for (int click = 0; click < 2; ++click) {
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        QTest::mouseClick(user.window->windowHandle(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(vertical->value(), scrolled);
+    QVERIFY(user.keysGoTo(IdDiameterLong));
+    QCOMPARE(user.editor(IdDiameterLong)->selectedText(), QString("6"));
+    user.type("9");
+    user.key(Qt::Key_Tab);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()).mid(1), QStringList({"Update value signal, id: 0 value: 1500",
+                                                           "Update value signal, id: 8 value: 9"}));
 }
 
 void TestEditing::tabAfterReturn_data()
