@@ -7,10 +7,12 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -30,14 +32,16 @@ void EditorLeaveWatcher::install(QGraphicsView *view)
         // Typing is being in the editor, also where the scene only gave the
         // focus back to it, as the view took a click on its scroll bar.
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { entered = edit; });
+        // Connected after the Painter: the report, its redraw and its box are over.
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { returnedFrom = edit; });
     }
     // Enter reports without leaving the editor; after its report the editor
     // counts as left, whatever box the report raises. After a report the
     // next click is one of its own, also where Qt makes it the second of a
-    // double-click: only the press whose report it is notes a move, later.
+    // double-click; the report of a press's own leaving ends no multi-click.
     connect(painter, &Painter::signalUpdateValue, this, [this] {
         entered = nullptr;
-        pressMovedEditor = false;
+        clicking = false;
     });
     // The scene moves its focus item even in an inactive window, where the
     // editors hear of no focus-in.
@@ -57,14 +61,25 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
     if (watched->isWindowType()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            // Qt gives widgets no second press of a double-click: the
-            // double-click event that follows stands in for it. This relies
-            // on Qt 5.15 flagging that press with MouseEventCreatedDoubleClick.
-            if (static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick)
-                return false;
-            return press(static_cast<QMouseEvent *>(event));
-        case QEvent::MouseButtonDblClick:
-            return secondClick(static_cast<QMouseEvent *>(event));
+        case QEvent::MouseButtonDblClick: {
+            auto mouse = static_cast<QMouseEvent *>(event);
+            if (event->type() == QEvent::MouseButtonPress) {
+                countClick(mouse);
+                // Qt gives widgets no second press of a double-click: the
+                // double-click event that follows stands in for it. This
+                // relies on Qt 5.15 flagging that press with
+                // MouseEventCreatedDoubleClick.
+                if (mouse->flags() & Qt::MouseEventCreatedDoubleClick)
+                    return false;
+            }
+            const bool taken = press(mouse);
+            clicking = true;
+            return taken;
+        }
+        case QEvent::MouseMove:
+            if (clicking && farFromClick(static_cast<QMouseEvent *>(event)->globalPos()))
+                clicking = false;
+            return false;
         case QEvent::Wheel:
             return wheel(static_cast<QWheelEvent *>(event));
         case QEvent::WindowBlocked:
@@ -92,12 +107,21 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == view) {
+        if (event->type() == QEvent::KeyPress)
+            tabFromReported(static_cast<QKeyEvent *>(event));
         // Qt forgets that Tab moved the focus when it goes on from the last
         // item of a scene: the widget reached would draw no focus frame.
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
                 window->setAttribute(Qt::WA_KeyboardFocusChange);
+            // Tab went on out of the preview from the editor that Enter
+            // reported: the scene would give that editor the focus back.
+            if (returnedFrom && view->scene()->focusItem() == returnedFrom->graphicsProxyWidget()) {
+                tabbingOn = true;
+                view->scene()->setFocusItem(nullptr);
+                tabbingOn = false;
+            }
         }
         return false;
     }
@@ -137,18 +161,26 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
 // drops the release of a press that no widget has seen.
 bool EditorLeaveWatcher::press(QMouseEvent *event)
 {
-    pressMovedEditor = false;
+    returnedFrom = nullptr;
     QWidget *pressed = view->window()->childAt(event->pos());
-    QLineEdit *target = editorAt(event->pos());
+    if (!laterClick)
+        clickedPreview = pressed == view->viewport();
+    QLineEdit *target = laterClick ? pressedEditor.data() : editorAt(event->pos());
     QMenu *menu = openMenu();
     pressedEditor = target;
     // A press on the editor that the scene has given the focus back to.
     if (pressedEditor && pressedEditor->hasFocus())
         entered = pressedEditor;
 
-    // The scroll bars scroll the preview and nothing more.
-    if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed))
-        return false;
+    // The scroll bars scroll the preview and nothing more. The later clicks
+    // of a multi-click on the preview still go there, where the first
+    // click's report has made the view show a scroll bar.
+    if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed)) {
+        if (!laterClick || !clickedPreview)
+            return false;
+        goToPressedEditor();
+        return true;
+    }
     if (menu) {
         // A press on the preview goes to the menu, which closes.
         if (pressed == view->viewport())
@@ -181,17 +213,52 @@ bool EditorLeaveWatcher::wheel(QWheelEvent *event)
     return false;
 }
 
+// Whether this press goes on with the multi-click of the presses before it,
+// as Qt counts clicks: within the double-click interval of the last press,
+// with the same button, the pointer not moved further from it than the
+// double-click distance meanwhile. Qt flags the second press as a
+// double-click, and the fourth; the third and the fifth come as presses of
+// their own.
+void EditorLeaveWatcher::countClick(const QMouseEvent *event)
+{
+    const auto interval = static_cast<unsigned long>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    laterClick = clicking && event->button() == clickButton && event->timestamp() - clickTime < interval;
+    clickTime = event->timestamp();
+    clickPos = event->globalPos();
+    clickButton = event->button();
+}
+
+bool EditorLeaveWatcher::farFromClick(const QPoint &globalPos) const
+{
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    return qAbs(globalPos.x() - clickPos.x()) > distance || qAbs(globalPos.y() - clickPos.y()) > distance;
+}
+
 // The press has given the focus to the view, which can make a count box
 // finish; that, or the report of the editor left, may have redrawn the
-// preview and moved the clicked editor from under the pointer. It takes the
-// focus all the same. Answers whether the press has been used up.
+// preview and moved another editor, or none, under the pointer. The press
+// goes where the user pressed: the pressed editor takes the focus wherever
+// it stands now, and a later click of a multi-click selects its number, as
+// a line edit does on a double-click. A press beside the editors reaches
+// none, and so opens no menu either: the scene gives a menu only to the
+// editor with the focus. Answers whether the press has been used up.
 bool EditorLeaveWatcher::pressOnPreview(QMouseEvent *event)
 {
-    if (!pressedEditorMoved(fromViewport(event->pos())))
+    if (editorAt(fromViewport(event->pos())) == pressedEditor)
         return false;
-    pressMovedEditor = true;
-    focusPressedEditor();
+    goToPressedEditor();
     return true;
+}
+
+// A press that reaches no longer what the user pressed goes there: to the
+// pressed editor, if any, which a later click of a multi-click selects.
+void EditorLeaveWatcher::goToPressedEditor()
+{
+    if (!pressedEditor)
+        return;
+    focusPressedEditor();
+    if (laterClick)
+        pressedEditor->selectAll();
 }
 
 // The menu of a right press belongs to the editor pressed, even where the
@@ -205,17 +272,19 @@ bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
     return true;
 }
 
-// The second click of a double-click belongs to the editor that the first
-// one went to where the first one's own report has moved it since; it
-// selects the number there, as a line edit does on a double-click. Any other
-// second click is a press at its own place, also after a report by Enter or
-// Tab, which Qt does not count.
-bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
+// After Enter the report's redraw has left the scene with no focus item, so
+// Tab would start again at its first editor and Shift+Tab at its last. They
+// go on from the editor that reported, to the editor that they reach from it
+// while it is typed in, or out of the preview; it is not left again.
+void EditorLeaveWatcher::tabFromReported(const QKeyEvent *event)
 {
-    if (!pressMovedEditor)
-        return press(event);
-    pressedEditor->selectAll();
-    return true;
+    const bool tab = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!tab || !returnedFrom || view->scene()->focusItem())
+        return;
+    tabbingOn = true;
+    returnedFrom->setFocus(Qt::OtherFocusReason);
+    tabbingOn = false;
 }
 
 // The user enters an editor by a press on it, by Tab, or where code gives it
@@ -227,7 +296,7 @@ bool EditorLeaveWatcher::secondClick(QMouseEvent *event)
 void EditorLeaveWatcher::focusChanged(QGraphicsItem *now, Qt::FocusReason reason)
 {
     QLineEdit *edit = editorOf(now);
-    if (!edit)
+    if (!edit || tabbingOn)
         return;
     const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::MouseFocusReason;
     if (edit == pressedEditor || !comesBack)

@@ -2,6 +2,7 @@
 #define EDITORLEAVEWATCHER_H
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QVector>
 
@@ -11,10 +12,10 @@ class QContextMenuEvent;
 class QFocusEvent;
 class QGraphicsItem;
 class QGraphicsView;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QMouseEvent;
-class QPoint;
 class QWheelEvent;
 
 // Tells when the user leaves one of the Painter's editors, and has the
@@ -23,12 +24,15 @@ class QWheelEvent;
 // wheel step that gives a count box the focus, before the press or the step
 // acts. What only borrows the focus (a box, another application, the
 // editor's own menu) or scrolls the view is not leaving, and neither is a
-// lone Alt or the second click of a double-click on the editor that the first
-// click's report moved; a focus that the view only gives back to an editor
-// already left does not enter it. A press or a wheel step whose report
-// raises a box is used up by that box; a pressed editor or count box still
-// takes the focus. It also keeps the editor with the keys in sight, and the
-// focus frame of the widget that Tab reaches out of the preview.
+// lone Alt; a focus that the view only gives back to an editor already left
+// does not enter it. A press acts on what stood under the pointer as the
+// user pressed it, before the report of the editor left redrew the preview,
+// and every later click of a multi-click where its first click went. A press
+// or a wheel step whose report raises a box is used up by that box; a
+// pressed editor or count box still takes the focus. After Enter, Tab goes
+// on from the editor that reported. It also keeps the editor with the keys
+// in sight, and the focus frame of the widget that Tab reaches out of the
+// preview.
 class EditorLeaveWatcher : public QObject
 {
     Q_OBJECT
@@ -43,10 +47,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void countClick(const QMouseEvent *event);
+    bool farFromClick(const QPoint &globalPos) const;
     bool press(QMouseEvent *event);
     bool pressOnPreview(QMouseEvent *event);
+    void goToPressedEditor();
     bool menuOnPreview(QContextMenuEvent *event);
-    bool secondClick(QMouseEvent *event);
+    void tabFromReported(const QKeyEvent *event);
     bool wheel(QWheelEvent *event);
     void focusChanged(QGraphicsItem *now, Qt::FocusReason reason);
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
@@ -68,11 +75,24 @@ private:
     // another application or its menu. An editor that has reported is left
     // until the user clicks into it, tabs into it or types in it again.
     QPointer<QLineEdit> entered;
-    // The editor that the last press went to.
+    // The editor that the last press went to, or none: what stood under the
+    // pointer when the user pressed, or where the multi-click's first click
+    // went.
     QPointer<QLineEdit> pressedEditor;
-    // Whether a report made as the preview took that press moved the editor
-    // from under the pointer; no longer once an editor reports otherwise.
-    bool pressMovedEditor = false;
+    // The last press: when, where and with which button it came, whether a
+    // press soon after it goes on with its multi-click (not once an editor
+    // has reported since), and whether the press being handled does; and
+    // whether the multi-click's first press went to the preview.
+    unsigned long clickTime = 0;
+    QPoint clickPos;
+    Qt::MouseButton clickButton = Qt::NoButton;
+    bool clicking = false;
+    bool laterClick = false;
+    bool clickedPreview = false;
+    // The editor that Enter reported last, until the next press; and whether
+    // the watcher is handing Tab on from it.
+    QPointer<QLineEdit> returnedFrom;
+    bool tabbingOn = false;
     // Boxes and dialogs opened over the window so far.
     int boxes = 0;
 };

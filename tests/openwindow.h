@@ -10,6 +10,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyleOption>
 #include <QTemporaryDir>
 
@@ -86,6 +87,27 @@ public:
     template <typename T>
     T *child(const QString &name) const { return window->findChild<T *>(name); }
 
+    // What the ten editors show, by id.
+    QStringList editorTexts() const
+    {
+        QStringList texts;
+        for (int id = 0; id < 10; ++id)
+            texts << editor(id)->text();
+        return texts;
+    }
+
+    // Whether a menu is open, in the scene or as a popup of its own.
+    static bool menuOpen()
+    {
+        if (QApplication::activePopupWidget())
+            return true;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (qobject_cast<QMenu *>(widget) && widget->isVisible())
+                return true;
+        }
+        return false;
+    }
+
 protected:
     // Shows the window in the folder; answers whether it could.
     bool open()
@@ -117,5 +139,19 @@ private:
     QLineEdit *editors[10] = {};
     QTemporaryDir dir;
 };
+
+// A value typed into the length and not yet reported, or with "count " before
+// it a count typed into the transverse count box, by either user.
+template <typename User>
+void typePending(User &user, const QString &pending)
+{
+    if (pending.startsWith("count ")) {
+        user.click(user.template child<QWidget>("spinBoxVeriticalRods"));
+        user.selectAllAndType(pending.section(' ', 1));
+    } else {
+        user.clickEditor(IdLength);
+        user.selectAllAndType(pending);
+    }
+}
 
 #endif // OPENWINDOW_H

@@ -160,6 +160,16 @@ private slots:
     void doubleClickClosingMenu();
     void doubleClickOnEditorMovedIn();
     void doubleClickOnScrollBar();
+    void pressBesideEditors_data();
+    void pressBesideEditors();
+    void clicksCountedApart_data();
+    void clicksCountedApart();
+    void multiClickOnMovedEditor_data();
+    void multiClickOnMovedEditor();
+    void doubleClickIntoBox();
+    void multiClickWhereScrollBarShows();
+    void tabAfterReturn_data();
+    void tabAfterReturn();
     void pressThroughLines();
     void defaultSizeShowsEverything();
     void smallWindowScrollsToEverything();
@@ -1288,7 +1298,8 @@ void TestEditing::doubleClickClosingMenu()
 
 // A double-click beside the drawing, whose first click leaves the length:
 // the length's report moves the transverse spacing under the pointer, and
-// the second click enters it and selects its number.
+// the second click goes where the first went, beside the drawing. No editor
+// takes the keys, and Tab then starts at the first editor.
 void TestEditing::doubleClickOnEditorMovedIn()
 {
     QPoint at;
@@ -1309,11 +1320,14 @@ void TestEditing::doubleClickOnEditorMovedIn()
         QVERIFY(!qgraphicsitem_cast<QGraphicsProxyWidget *>(item));
 
     user.doubleClickAt(at);
-    QCOMPARE(user.focusedEditor(), int(IdSpacingTrans));
-    QCOMPARE(user.editor(IdSpacingTrans)->selectedText(), QString("150"));
+    QCOMPARE(user.editorAtPoint(at), int(IdSpacingTrans));
+    QVERIFY(user.keysGoTo(-1));
+    QCOMPARE(user.editor(IdSpacingTrans)->selectedText(), QString());
+    user.key(Qt::Key_Tab);
+    QVERIFY(user.keysGoTo(IdWidth));
     user.key(Qt::Key_Tab);
     QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 0 value: 3000",
-                                                    "Update value signal, id: 3 value: 150"}));
+                                                    "Update value signal, id: 1 value: 1200"}));
 }
 
 // A click on the spacing leaves a length of 3000, whose report moves the
@@ -1342,6 +1356,370 @@ void TestEditing::doubleClickOnScrollBar()
     user.key(Qt::Key_Return);
     QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 0 value: 3000",
                                                     "Update value signal, id: 3 value: 1507"}));
+}
+
+namespace {
+
+// Clicks of this button at this point of the window, as fast hands make them:
+// each within the double-click interval of the one before, so that Qt counts
+// them as one multi-click.
+void clicksAt(WindowUser &user, QPoint at, Qt::MouseButton button, int clicks)
+{
+    QWindow *handle = user.window->windowHandle();
+    for (int click = 0; click < clicks; ++click) {
+        // QTest spaces its clicks by the interval.
+        if (click > 0)
+            QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        QTest::mousePress(handle, button, {}, at);
+        QTest::mouseRelease(handle, button, {}, at);
+    }
+}
+
+// Where the editor of this id stands once the pending value is in, found in
+// a window of its own; and what the editors show then.
+QPoint pointAfterReport(const QString &pending, int id, QStringList *texts = nullptr)
+{
+    WindowUser moved;
+    if (!moved.start())
+        return {};
+    typePending(moved, pending);
+    moved.key(Qt::Key_Return);
+    if (texts)
+        *texts = moved.editorTexts();
+    return moved.editorPointAsShown(id);
+}
+
+} // namespace
+
+void TestEditing::pressBesideEditors_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<int>("movedIn");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QStringList>("log");
+
+    const QStringList length = {
+        "Update value signal, id: 0 value: 1500", "Handler status: ValueChanged",
+        "[1500x1200] [150x150] [50x100] [50x250] [6x6] [7x10] [1x1] [5]", "Painter scale updated"};
+    const QStringList count = {
+        "Veritical rods manual value:5", "[2400x1200] [150x150] [50x1750] [50x250] [6x6] [7x5] [1x1] [5.06]"};
+    const int left = Qt::LeftButton;
+    // The length's report moves the longitudinal diameter, or the first
+    // transverse overhang, to where the user pressed.
+    QTest::newRow("length, diameter moved in") << "1500" << int(IdDiameterLong) << left << 1 << false << length;
+    QTest::newRow("length, overhang moved in") << "1500" << int(IdOverhangTrans1) << left << 1 << false << length;
+    QTest::newRow("length, middle button") << "1500" << int(IdDiameterLong) << int(Qt::MiddleButton) << 1 << false << length;
+    QTest::newRow("length, right button") << "1500" << int(IdDiameterLong) << int(Qt::RightButton) << 1 << false << length;
+    QTest::newRow("length, Polish") << "1500" << int(IdDiameterLong) << left << 1 << true << length;
+    // Finishing the count, as the view takes the press, moves the spacing.
+    QTest::newRow("count box, spacing moved in") << "count 5" << int(IdSpacingTrans) << left << 1 << false << count;
+    QTest::newRow("count box, right button") << "count 5" << int(IdSpacingTrans) << int(Qt::RightButton) << 1 << false << count;
+    // Every click of a multi-click goes where its first went.
+    QTest::newRow("length, double-click") << "1500" << int(IdDiameterLong) << left << 2 << false << length;
+    QTest::newRow("length, triple click") << "1500" << int(IdOverhangTrans1) << left << 3 << false << length;
+    QTest::newRow("count box, quadruple click") << "count 5" << int(IdSpacingTrans) << left << 4 << false << count;
+}
+
+// A press beside the editors, where the report of what the user leaves moves
+// an editor in: it reaches none. No editor takes the focus, the paste or the
+// menu, and the keys typed next go nowhere.
+void TestEditing::pressBesideEditors()
+{
+    QFETCH(QString, pending);
+    QFETCH(int, movedIn);
+    QFETCH(int, button);
+    QFETCH(int, clicks);
+    QFETCH(bool, polish);
+    QFETCH(QStringList, log);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    QStringList texts;
+    const QPoint at = pointAfterReport(pending, movedIn, &texts);
+    QVERIFY(!at.isNull());
+    WindowUser user;
+    QVERIFY(user.start());
+    typePending(user, pending);
+    QCOMPARE(user.editorAtPoint(at), -1);
+
+    clicksAt(user, at, Qt::MouseButton(button), clicks);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(user.editorAtPoint(at), int(movedIn));
+    QVERIFY(user.keysGoTo(-1));
+    QVERIFY(!user.menuOpen());
+    QCOMPARE(user.editorTexts(), texts);
+    QCOMPARE(logLines().mid(3).join('\n'), log.join('\n'));
+
+    user.type("7");
+    user.key(Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.clickAt(user.view->viewport(), {5, 5});
+    QCOMPARE(user.editorTexts(), texts);
+    QCOMPARE(logLines().mid(3).join('\n'), log.join('\n'));
+    QVERIFY(user.boxes.isEmpty());
+}
+
+void TestEditing::clicksCountedApart_data()
+{
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("after the double-click interval") << "slow";
+    QTest::newRow("with another button") << "right";
+    QTest::newRow("after the pointer went away and back") << "moved";
+}
+
+// A click beside the editors, whose report moves the longitudinal diameter
+// in, then a second click that Qt does not count with the first: it acts on
+// the diameter that stands there now.
+void TestEditing::clicksCountedApart()
+{
+    QFETCH(QString, second);
+
+    const QPoint at = pointAfterReport("1500", IdDiameterLong);
+    QVERIFY(!at.isNull());
+    WindowUser user;
+    QVERIFY(user.start());
+    typePending(user, "1500");
+    QWindow *handle = user.window->windowHandle();
+    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    QVERIFY(user.keysGoTo(-1));
+    QCOMPARE(user.editorAtPoint(at), int(IdDiameterLong));
+
+    if (second == "slow") {
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    } else if (second == "right") {
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        QTest::mouseClick(handle, Qt::RightButton, {}, at);
+        QTRY_VERIFY(user.menuOpen());
+        user.key(Qt::Key_Escape);
+        QTRY_VERIFY(!user.menuOpen());
+    } else {
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        QTest::mouseMove(handle, at + QPoint(20, 0));
+        QTest::mouseMove(handle, at);
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    }
+    QVERIFY(user.keysGoTo(IdDiameterLong));
+    user.key(Qt::Key_End);
+    user.type("8");
+    user.key(Qt::Key_Tab);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 0 value: 1500",
+                                                    "Update value signal, id: 8 value: 68"}));
+}
+
+void TestEditing::multiClickOnMovedEditor_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("polish");
+
+    // The length's report moves the diameter from under the pointer.
+    QTest::newRow("double-click, moved") << "1500" << 2 << false;
+    QTest::newRow("triple click, moved") << "1500" << 3 << false;
+    QTest::newRow("quadruple click, moved") << "1500" << 4 << false;
+    QTest::newRow("triple click, moved, Polish") << "1500" << 3 << true;
+    // The same length reports and moves nothing.
+    QTest::newRow("triple click, in place") << "2400" << 3 << false;
+    QTest::newRow("quadruple click, in place") << "2400" << 4 << false;
+}
+
+// A multi-click on the longitudinal diameter whose first click leaves the
+// length: every click goes to the diameter, wherever the report moved it.
+// The diameter keeps the keys with its number selected, nothing else is
+// left, and the 9 typed next reports from the diameter.
+void TestEditing::multiClickOnMovedEditor()
+{
+    QFETCH(QString, pending);
+    QFETCH(int, clicks);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    WindowUser user;
+    QVERIFY(user.start());
+    typePending(user, pending);
+    const QPoint at = user.editorPoint(IdDiameterLong);
+    clicksAt(user, at, Qt::LeftButton, clicks);
+    QCOMPARE(user.editorPointAsShown(IdDiameterLong) != at, pending != "2400");
+    const QStringList first = {"Update value signal, id: 0 value: " + pending};
+    QCOMPARE(requestLines(logLines()), first);
+    QVERIFY(user.keysGoTo(IdDiameterLong));
+    QCOMPARE(user.editor(IdDiameterLong)->selectedText(), QString("6"));
+
+    user.type("9");
+    QCOMPARE(user.editor(IdDiameterLong)->text(), QString("9"));
+    user.key(Qt::Key_Tab);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()), first + QStringList{"Update value signal, id: 8 value: 9"});
+    QCOMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
+}
+
+// A length of 7000 with its menu open, then a double-click on the transverse
+// spacing: the first click closes the menu, the second leaves the length,
+// whose box uses up the second click. The spacing takes the keys after the
+// box, with its caret at the end, as a single click leaves it.
+void TestEditing::doubleClickIntoBox()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("7000");
+    user.rightClickEditor(IdLength);
+    QVERIFY(user.openMenu(IdLength));
+    user.doubleClickAt(user.editorPoint(IdSpacingTrans));
+    QTRY_COMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QVERIFY(!user.openMenu(IdLength));
+    QVERIFY(user.keysGoTo(IdSpacingTrans));
+    QCOMPARE(user.editor(IdSpacingTrans)->selectedText(), QString());
+    user.type("7");
+    QCOMPARE(user.editor(IdSpacingTrans)->text(), QString("1507"));
+    user.key(Qt::Key_Return);
+    QCOMPARE(requestLines(logLines()), QStringList({"Update value signal, id: 0 value: 7000",
+                                                    "Update value signal, id: 3 value: 1507"}));
+}
+
+// A narrow mesh that fits the view's height, then a shorter pending length,
+// whose report makes the view show its vertical scroll bar. A triple click
+// on the longitudinal diameter, scrolled to the right edge: after the first
+// click the scroll bar stands where the user clicked, and the later clicks
+// still go to the diameter.
+void TestEditing::multiClickWhereScrollBarShows()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(800, 600);
+    QScrollBar *horizontal = user.view->horizontalScrollBar();
+    QScrollBar *vertical = user.view->verticalScrollBar();
+    QTRY_VERIFY(horizontal->isVisible());
+    user.clickEditor(IdWidth);
+    user.selectAllAndType("500");
+    user.key(Qt::Key_Return);
+    QTRY_VERIFY(!vertical->isVisible());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("1500");
+    horizontal->setValue(horizontal->maximum());
+    QWidget *viewport = user.view->viewport();
+    const QPoint at = viewport->mapTo(user.window, QPoint(viewport->width() - 12, user.view->mapFromScene(
+            user.editor(IdDiameterLong)->graphicsProxyWidget()->sceneBoundingRect().center()).y()));
+    QCOMPARE(user.editorAtPoint(at), int(IdDiameterLong));
+    QTest::mouseClick(user.window->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(vertical->isVisible());
+    QCOMPARE(user.window->childAt(at), vertical);
+    const int scrolled = vertical->value();
+    for (int click = 0; click < 2; ++click) {
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        QTest::mouseClick(user.window->windowHandle(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(vertical->value(), scrolled);
+    QVERIFY(user.keysGoTo(IdDiameterLong));
+    QCOMPARE(user.editor(IdDiameterLong)->selectedText(), QString("6"));
+    user.type("9");
+    user.key(Qt::Key_Tab);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()).mid(1), QStringList({"Update value signal, id: 0 value: 1500",
+                                                           "Update value signal, id: 8 value: 9"}));
+}
+
+void TestEditing::tabAfterReturn_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<bool>("polish");
+    // A click beside the editors after Enter.
+    QTest::addColumn<bool>("clickBeside");
+    // The editor reached, and the value typed into it; or the widget that
+    // Tab reaches out of the preview.
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<QString>("then");
+
+    const int tab = Qt::Key_Tab;
+    const int backtab = Qt::Key_Backtab;
+    QTest::newRow("length, Tab") << int(IdLength) << "1500" << tab << true << false << false << int(IdOverhangTrans1) << "40";
+    QTest::newRow("length again, Tab") << int(IdLength) << "2400" << tab << true << false << false << int(IdOverhangTrans1) << "40";
+    QTest::newRow("spacing, Shift+Tab") << int(IdSpacingTrans) << "100" << backtab << true << false << false << int(IdOverhangLong2) << "100";
+    QTest::newRow("overhang, Shift+Tab, Polish") << int(IdOverhangTrans1) << "40" << backtab << true << true << false << int(IdLength) << "2000";
+    // The report raises a box, closed by Enter.
+    QTest::newRow("length 7000, Tab") << int(IdLength) << "7000" << tab << true << false << false << int(IdOverhangTrans1) << "40";
+    QTest::newRow("length 7000, Tab, no window manager") << int(IdLength) << "7000" << tab << false << false << false << int(IdOverhangTrans1) << "40";
+    QTest::newRow("diameter, Tab out") << int(IdDiameterLong) << "8" << tab << true << false << false << -1 << "button_horizontal_up";
+    QTest::newRow("width, Shift+Tab out") << int(IdWidth) << "1000" << backtab << true << false << false << -1 << "pushButtonSaveAsPdf";
+    // A click beside the editors in between: Tab starts at the first editor.
+    QTest::newRow("length, a click beside, Tab") << int(IdLength) << "1500" << tab << true << false << true << int(IdWidth) << "1000";
+}
+
+// Enter reports and leaves the editor: the keys typed next go nowhere. Tab or
+// Shift+Tab then goes on from that editor to the one it reaches from it while
+// it is typed in, with its text selected, or on out of the preview, and the
+// editor that reported does not report again.
+void TestEditing::tabAfterReturn()
+{
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(bool, windowManager);
+    QFETCH(bool, polish);
+    QFETCH(bool, clickBeside);
+    QFETCH(int, reached);
+    QFETCH(QString, then);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.windowManager = windowManager;
+    // At 800 x 600 the view has scroll bars; the editors that Tab reaches
+    // here stand in sight all the same.
+    user.window->resize(800, 600);
+    QTRY_VERIFY(user.view->horizontalScrollBar()->isVisible());
+    user.clickEditor(id);
+    user.selectAllAndType(typed);
+    user.key(Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    const QStringList first = {QString("Update value signal, id: %1 value: %2").arg(id).arg(typed)};
+    QCOMPARE(requestLines(logLines()), first);
+    QVERIFY(user.keysGoTo(-1));
+    const QStringList texts = user.editorTexts();
+    user.type("3");
+    QCOMPARE(user.editorTexts(), texts);
+    if (clickBeside)
+        user.clickAt(user.view->viewport(), {5, 5});
+
+    user.key(Qt::Key(key));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    if (reached >= 0) {
+        QVERIFY(user.keysGoTo(reached));
+        QLineEdit *edit = user.editor(reached);
+        QCOMPARE(edit->selectedText(), edit->text());
+        const QRectF shown = user.view->mapToScene(user.view->viewport()->rect()).boundingRect();
+        QVERIFY(shown.contains(edit->graphicsProxyWidget()->sceneBoundingRect()));
+        user.type(then);
+        QCOMPARE(edit->text(), then);
+        user.key(Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(requestLines(logLines()),
+                 first + QStringList{QString("Update value signal, id: %1 value: %2").arg(reached).arg(then)});
+        return;
+    }
+    auto widget = user.child<QWidget>(then);
+    QVERIFY(widget->hasFocus());
+    QVERIFY(user.focusFrameShown(widget));
+    QVERIFY(user.keysGoTo(-1));
+    // The view takes the focus of a click on its scroll bar, and the scene
+    // gives none back to the editor that reported.
+    user.clickAt(user.view->horizontalScrollBar(), {3, 3});
+    QVERIFY(user.view->hasFocus());
+    QVERIFY(user.keysGoTo(-1));
+    user.type("7");
+    QCOMPARE(user.editorTexts(), texts);
+    QCOMPARE(requestLines(logLines()), first);
 }
 
 // A press where a dimension line crosses an editor reaches the editor: a
@@ -1452,6 +1830,97 @@ void TestEditing::smallWindowScrollsToEverything()
     QCOMPARE(user.focusedEditor(), int(IdDiameterTrans));
 }
 
+namespace {
+
+// A point of the view's viewport, in the window: anywhere, or just beside an
+// editor, where a report may move an editor in, or on one.
+QPoint pointInView(WindowUser &user, QRandomGenerator &random)
+{
+    QWidget *viewport = user.view->viewport();
+    QPoint at(random.bounded(viewport->width()), random.bounded(viewport->height()));
+    const int kind = random.bounded(3);
+    if (kind > 0) {
+        const int id = random.bounded(10);
+        user.editorPoint(id);
+        const QRect shown = user.view->mapFromScene(
+                    user.editor(id)->graphicsProxyWidget()->sceneBoundingRect()).boundingRect();
+        const int gap = kind == 1 ? random.bounded(1, 13) : -random.bounded(1, 8);
+        const QPoint beside[4] = {
+            {shown.left() - gap, random.bounded(shown.top(), shown.bottom() + 1)},
+            {shown.right() + gap, random.bounded(shown.top(), shown.bottom() + 1)},
+            {random.bounded(shown.left(), shown.right() + 1), shown.top() - gap},
+            {random.bounded(shown.left(), shown.right() + 1), shown.bottom() + gap}};
+        const QPoint point = beside[random.bounded(4)];
+        if (viewport->rect().contains(point))
+            at = point;
+    }
+    return viewport->mapTo(user.window, at);
+}
+
+// A press of the left, middle or right button at a point of the view, or a
+// multi-click of two to four left clicks; a menu that the press opens is
+// closed by Escape. Answers what was done.
+QString pressInView(WindowUser &user, QRandomGenerator &random, QPoint at, int clicks)
+{
+    const Qt::MouseButton buttons[3] = {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton};
+    const Qt::MouseButton button = clicks > 1 ? Qt::LeftButton : buttons[random.bounded(3)];
+    const QString input = QString("%1 x%2 at %3, %4")
+            .arg(button == Qt::LeftButton ? "left" : button == Qt::MiddleButton ? "middle" : "right")
+            .arg(clicks).arg(at.x()).arg(at.y());
+    QWindow *handle = user.window->windowHandle();
+    for (int click = 0; click < clicks; ++click) {
+        if (click > 0)
+            QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        QTest::mousePress(handle, button, {}, at);
+        QTest::mouseRelease(handle, button, {}, at);
+    }
+    if (user.menuOpen())
+        user.key(Qt::Key_Escape);
+    if (!QTest::qWaitFor([] { return !OpenWindow::menuOpen(); }))
+        return input + ", and the menu stays open";
+    return input;
+}
+
+// What is wrong with where a press went, or nothing: the editor that stood
+// under the pointer as the user pressed, or none, takes the keys; the later
+// clicks of a multi-click select its whole number.
+QString pressAstray(const WindowUser &user, int pressed, int clicks, bool boxed)
+{
+    if (user.menuOpen())
+        return "a menu stays open";
+    if (pressed < 0)
+        return user.keysGoTo(-1) ? QString() : QString("an editor took a press beside the editors");
+    if (boxed)
+        return {};
+    if (!user.keysGoTo(pressed))
+        return QString("editor %1 pressed, keys to %2").arg(pressed).arg(user.focusedEditor());
+    const QLineEdit *edit = user.editor(pressed);
+    static const QRegularExpression digits("^\\d*$");
+    if ((clicks == 3 || (clicks == 4 && digits.match(edit->text()).hasMatch()))
+            && edit->selectedText() != edit->text())
+        return QString("\"%1\" of \"%2\" selected").arg(edit->selectedText(), edit->text());
+    return {};
+}
+
+// One of the random user's inputs, at random: 18 and 22 only follow the
+// inputs that plan them.
+int randomInput(QRandomGenerator &random)
+{
+    const int pick = random.bounded(22);
+    return pick < 18 ? pick : pick == 21 ? 23 : pick + 1;
+}
+
+// The editor that Tab or Shift+Tab reaches from this one while it is typed
+// in, or -1 out of the preview.
+int tabbedTo(int from, bool backwards)
+{
+    const int at = int(std::find(PlacementOrder, PlacementOrder + 10, from) - PlacementOrder);
+    const int next = at + (backwards ? -1 : 1);
+    return next < 0 || next > 9 ? -1 : PlacementOrder[next];
+}
+
+} // namespace
+
 void TestEditing::randomUser_data()
 {
     QTest::addColumn<quint32>("seed");
@@ -1496,6 +1965,8 @@ void TestEditing::randomUser()
     // double-click interval: the inputs that the click plans for the next two.
     QList<int> planned;
     QPoint clickedAt;
+    // The editor that Enter was pressed in, for the Tab planned after it.
+    int returnedIn = -1;
     for (int input = 0; input < 1500; ++input) {
         const int focused = user.focusedEditor();
         const bool keysToEditor = focused >= 0 && user.window->isActiveWindow()
@@ -1511,8 +1982,12 @@ void TestEditing::randomUser()
         QString action;
         int clickedEditor = -1;
         bool keepsFocus = false;
+        // The clicks of a press anywhere in the view, and the editor that Tab
+        // after Enter goes to, -1 out of the preview.
+        int pressedClicks = 0;
+        int tabbedInto = -2;
         const int boxesBefore = user.boxes.size();
-        const int pick = planned.isEmpty() ? random.bounded(18) : planned.takeFirst();
+        const int pick = planned.isEmpty() ? randomInput(random) : planned.takeFirst();
         switch (pick) {
         case 0:
         case 1:
@@ -1644,6 +2119,41 @@ void TestEditing::randomUser()
             }
             break;
         }
+        case 19:
+        case 20: {
+            // A press anywhere in the view with any button, or a multi-click.
+            const QPoint at = pointInView(user, random);
+            clickedEditor = user.editorAtPoint(at);
+            pressedClicks = pick == 19 ? 1 : random.bounded(2, 5);
+            leaves = focused >= 0 && clickedEditor != focused;
+            action = "press " + pressInView(user, random, at, pressedClicks);
+            break;
+        }
+        case 23:
+            // A new length, pending as the user presses: its report redraws
+            // the preview at a new scale and moves the editors.
+            action = "click editor 0, to type and press in the view";
+            clickedAt = user.editorPoint(IdLength);
+            clickedEditor = user.editorAtPoint(clickedAt);
+            leaves = focused >= 0 && clickedEditor != focused;
+            user.clickAt(user.window, clickedAt);
+            planned = {3, random.bounded(2) ? 19 : 20};
+            break;
+        case 21:
+            action = "Enter, to Tab on";
+            leaves = keysToEditor;
+            returnedIn = keysToEditor ? focused : -1;
+            user.key(Qt::Key_Return);
+            planned = {22};
+            break;
+        case 22: {
+            const bool backwards = random.bounded(2);
+            action = backwards ? "Shift+Tab after Enter" : "Tab after Enter";
+            leaves = keysToEditor;
+            user.key(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+            tabbedInto = returnedIn >= 0 ? tabbedTo(returnedIn, backwards) : -2;
+            break;
+        }
         case 18: {
             // The click that Qt makes the second of a double-click acts
             // where it lands.
@@ -1688,6 +2198,12 @@ void TestEditing::randomUser()
             QVERIFY2(user.focusedEditor() == clickedEditor, qPrintable(where()));
         if (pick == 18 && clickedEditor < 0)
             QVERIFY2(user.focusedEditor() == -1, qPrintable(where()));
+        if (pressedClicks > 0) {
+            const QString astray = pressAstray(user, clickedEditor, pressedClicks, user.boxes.size() != boxesBefore);
+            QVERIFY2(astray.isEmpty(), qPrintable(where() + ": " + astray));
+        }
+        if (tabbedInto >= -1)
+            QVERIFY2(user.keysGoTo(tabbedInto), qPrintable(where() + QString(": Tab to %1").arg(tabbedInto)));
         if (keepsFocus) {
             QVERIFY2(user.focusedEditor() == focused, qPrintable(where()));
             QVERIFY2(focused < 0 || user.editor(focused)->text() == focusedText, qPrintable(where()));

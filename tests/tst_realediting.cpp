@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QSpinBox>
@@ -37,6 +38,12 @@ private slots:
     void focusInSight_data();
     void focusInSight();
     void pressBesidePreview();
+    void pressBesideEditors_data();
+    void pressBesideEditors();
+    void multiClickOnMovedEditor_data();
+    void multiClickOnMovedEditor();
+    void tabAfterReturn_data();
+    void tabAfterReturn();
 };
 
 void TestRealEditing::init()
@@ -610,6 +617,179 @@ void TestRealEditing::pressBesidePreview()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     user.settle();
     QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 2 value: 1000"});
+}
+
+void TestRealEditing::pressBesideEditors_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<int>("movedIn");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<bool>("polish");
+
+    QTest::newRow("length, left") << "1500" << int(IdDiameterLong) << "1" << false;
+    // The middle button would paste the X selection.
+    QTest::newRow("length, middle") << "1500" << int(IdDiameterLong) << "2" << false;
+    QTest::newRow("length, right") << "1500" << int(IdDiameterLong) << "3" << false;
+    QTest::newRow("length, overhang, Polish") << "1500" << int(IdOverhangTrans1) << "1" << true;
+    QTest::newRow("length, triple click") << "1500" << int(IdDiameterLong) << "--repeat 3 --delay 80 1" << false;
+    QTest::newRow("count box, left") << "count 5" << int(IdSpacingTrans) << "1" << false;
+    QTest::newRow("count box, middle") << "count 5" << int(IdSpacingTrans) << "2" << false;
+    QTest::newRow("count box, quadruple click") << "count 5" << int(IdSpacingTrans) << "--repeat 4 --delay 80 1" << false;
+}
+
+// A press beside the editors, where the report of what the user leaves moves
+// an editor in, reaches none: no editor takes the focus, the X selection or
+// a menu, and the keys typed next go nowhere.
+void TestRealEditing::pressBesideEditors()
+{
+    QFETCH(QString, pending);
+    QFETCH(int, movedIn);
+    QFETCH(QString, click);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    // Where the editor stands once the pending value is in.
+    QPoint at;
+    QStringList texts;
+    {
+        XWindowUser moved;
+        QVERIFY(moved.start());
+        const QPoint start = moved.editorPoint(movedIn);
+        typePending(moved, pending);
+        moved.key("Return");
+        QTRY_VERIFY(moved.editorPoint(movedIn) != start);
+        at = moved.editorPoint(movedIn);
+        texts = moved.editorTexts();
+    }
+    XWindowUser user;
+    QVERIFY(user.start());
+    typePending(user, pending);
+    QGuiApplication::clipboard()->setText("12", QClipboard::Selection);
+    QCOMPARE(user.editorAtPoint(user.view->viewport()->mapTo(user.window, at)), -1);
+    const int before = logLines().size();
+    user.pointAt(user.view->viewport(), at);
+    user.xdotool(QStringList{"click"} + click.split(' '));
+    user.settle();
+    QTRY_VERIFY(logLines().size() > before);
+    QTRY_COMPARE(user.editorAtPoint(user.view->viewport()->mapTo(user.window, at)), movedIn);
+    QVERIFY(user.keysGoTo(-1));
+    QVERIFY(!user.menuOpen());
+    QCOMPARE(user.editorTexts(), texts);
+
+    const QStringList log = logLines();
+    user.type("7");
+    user.key("Return");
+    user.clickAt(user.view->viewport(), {5, 5});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QCOMPARE(user.editorTexts(), texts);
+    QCOMPARE(logLines(), log);
+    QVERIFY(user.boxes.isEmpty());
+}
+
+void TestRealEditing::multiClickOnMovedEditor_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("polish");
+
+    QTest::newRow("triple click") << 3 << false;
+    QTest::newRow("quadruple click") << 4 << false;
+    QTest::newRow("triple click, Polish") << 3 << true;
+}
+
+// A triple or quadruple click on the longitudinal diameter, in X's own
+// double-click interval, whose first click leaves a length of 1500: its
+// report moves the diameter, and every click goes to the diameter all the
+// same. The diameter keeps the keys with its number selected.
+void TestRealEditing::multiClickOnMovedEditor()
+{
+    QFETCH(int, clicks);
+    QFETCH(bool, polish);
+    if (polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("1500");
+    const QPoint at = user.editorPoint(IdDiameterLong);
+    user.pointAt(user.view->viewport(), at);
+    user.xdotool({"click", "--repeat", QString::number(clicks), "--delay", "80", "1"});
+    user.settle();
+    QTRY_VERIFY(user.editorPoint(IdDiameterLong) != at);
+    const QStringList first = {"Update value signal, id: 0 value: 1500"};
+    QTRY_COMPARE(requestLines(logLines()), first);
+    QVERIFY(user.keysGoTo(IdDiameterLong));
+    QCOMPARE(user.editor(IdDiameterLong)->selectedText(), QString("6"));
+
+    user.type("9");
+    QTRY_COMPARE(user.editor(IdDiameterLong)->text(), QString("9"));
+    user.key("Tab");
+    QTRY_COMPARE(user.boxes, QStringList{"Error|Wartość poza zakresem produkcji Zelvra! "});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(requestLines(logLines()), first + QStringList{"Update value signal, id: 8 value: 9"});
+}
+
+void TestRealEditing::tabAfterReturn_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");
+    // The editor reached, and the value typed into it; or the widget that
+    // Tab reaches out of the preview.
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("length, Tab") << int(IdLength) << "1500" << "Tab" << int(IdOverhangTrans1) << "40";
+    // The window is active again only as the server says so, after the box.
+    QTest::newRow("length 7000, box, Tab") << int(IdLength) << "7000" << "Tab" << int(IdOverhangTrans1) << "40";
+    QTest::newRow("spacing, Shift+Tab") << int(IdSpacingTrans) << "100" << "shift+Tab" << int(IdOverhangLong2) << "100";
+    QTest::newRow("diameter, Tab out") << int(IdDiameterLong) << "8" << "Tab" << -1 << "button_horizontal_up";
+}
+
+// After Enter the keys go nowhere until Tab or Shift+Tab goes on from the
+// editor that reported, to the editor that it reaches from it while it is
+// typed in, or out of the preview.
+void TestRealEditing::tabAfterReturn()
+{
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(int, reached);
+    QFETCH(QString, then);
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(id);
+    user.selectAllAndType(typed);
+    user.key("Return");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    const QStringList first = {QString("Update value signal, id: %1 value: %2").arg(id).arg(typed)};
+    QTRY_COMPARE(requestLines(logLines()), first);
+    QTRY_VERIFY(user.window->isActiveWindow());
+    QVERIFY(user.keysGoTo(-1));
+    const QStringList texts = user.editorTexts();
+    user.type("3");
+    QCOMPARE(user.editorTexts(), texts);
+
+    user.key(key);
+    if (reached < 0) {
+        QTRY_VERIFY(user.child<QWidget>(then)->hasFocus());
+        QVERIFY(user.keysGoTo(-1));
+        user.type("7");
+        QCOMPARE(user.editorTexts(), texts);
+        QCOMPARE(requestLines(logLines()), first);
+        return;
+    }
+    QTRY_VERIFY(user.keysGoTo(reached));
+    QCOMPARE(user.editor(reached)->selectedText(), user.editor(reached)->text());
+    user.type(then);
+    QTRY_COMPARE(user.editor(reached)->text(), then);
+    user.key("Return");
+    QTRY_COMPARE(requestLines(logLines()),
+                 first + QStringList{QString("Update value signal, id: %1 value: %2").arg(reached).arg(then)});
 }
 
 // The X server is started before the application that connects to it.
