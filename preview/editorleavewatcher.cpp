@@ -3,6 +3,7 @@
 
 #include <QAbstractSpinBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -92,6 +93,8 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == view) {
+        if (event->type() == QEvent::KeyPress)
+            return keyOnPreview(static_cast<QKeyEvent *>(event));
         // Qt forgets that Tab moved the focus when it goes on from the last
         // item of a scene: the widget reached would draw no focus frame.
         if (event->type() == QEvent::FocusOut) {
@@ -110,6 +113,12 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
             const int key = static_cast<QKeyEvent *>(event)->key();
             return key == Qt::Key_Alt || key == Qt::Key_Meta;
         }
+        return false;
+    }
+
+    if (watched == menu) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return pressBesideMenu(static_cast<QMouseEvent *>(event));
         return false;
     }
 
@@ -146,15 +155,16 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
     if (pressedEditor && pressedEditor->hasFocus())
         entered = pressedEditor;
 
+    // A press beside the editor's menu closes it, as where the menu has the
+    // mouse; over the preview it does nothing more.
+    if (menu) {
+        menu->close();
+        if (pressed == view->viewport())
+            return true;
+    }
     // The scroll bars scroll the preview and nothing more.
     if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed))
         return false;
-    if (menu) {
-        // A press on the preview goes to the menu, which closes.
-        if (pressed == view->viewport())
-            return false;
-        menu->close();
-    }
     if (!entered || entered == target || !leave(entered))
         return false;
     if (pressedEditor)
@@ -169,6 +179,9 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
 // used up by the box: the count does not step behind it.
 bool EditorLeaveWatcher::wheel(QWheelEvent *event)
 {
+    // The editor's menu has the mouse while it is open.
+    if (openMenu())
+        return true;
     if (!entered)
         return false;
     // The widget that Qt gives the focus to for a wheel step; none in the
@@ -241,11 +254,36 @@ void EditorLeaveWatcher::focusChanged(QGraphicsItem *now, Qt::FocusReason reason
     }
 }
 
-// The editor being typed in stays in sight as the view shrinks.
+// The editor being typed in stays in sight as the view shrinks, also while
+// another application has the focus.
 void EditorLeaveWatcher::keepEnteredInSight()
 {
-    if (entered && entered->hasFocus())
+    if (entered)
         view->ensureVisible(entered->graphicsProxyWidget());
+}
+
+// A key reaches the editor with the keys through the view. Where the user
+// has scrolled that editor away, it comes into sight first; and the keys
+// that the line edit does not use do not go on to scroll the view.
+bool EditorLeaveWatcher::keyOnPreview(QKeyEvent *event)
+{
+    QGraphicsItem *proxy = view->scene()->focusItem();
+    if (!editorOf(proxy))
+        return false;
+    if (!view->viewport()->rect().contains(view->mapFromScene(proxy->sceneBoundingRect()).boundingRect()))
+        view->ensureVisible(proxy);
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        QCoreApplication::sendEvent(view->scene(), event);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
@@ -263,21 +301,32 @@ void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
 void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QPoint &globalPos)
 {
     entered = edit;
-    QMenu *menu = edit->createStandardContextMenu();
-    // The menu stands in the scene as a child of the editor's proxy, so the
-    // proxy is raised for as long as the menu is open: above the dimensions
-    // and editors drawn after it.
-    QGraphicsProxyWidget *proxy = edit->graphicsProxyWidget();
-    proxy->setZValue(1);
-    // The scene hides the menu on a click beside it, rather than closing it;
-    // an entry chosen still acts before the menu goes.
+    // The line edit's own menu would stand in the scene, where the view cuts
+    // it at its edges. A menu of the view's is a window of its own and shows
+    // whole; its entries are the line edit's, and act on it.
+    QMenu *entries = edit->createStandardContextMenu();
+    menu = new QMenu(view);
+    menu->addActions(entries->actions());
+    menu->installEventFilter(this);
+    // An entry chosen acts after the menu has hidden.
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    connect(menu, &QMenu::aboutToHide, this, [this, edit, proxy] {
-        proxy->setZValue(0);
+    connect(menu, &QMenu::aboutToHide, entries, &QObject::deleteLater);
+    connect(menu, &QMenu::aboutToHide, this, [this, edit] {
         if (entered == edit)
             edit->setFocus(Qt::PopupFocusReason);
     });
     menu->popup(globalPos);
+}
+
+// A press beside the menu closes it. Over the preview it does nothing more,
+// as a press there did while the menu stood in the scene; elsewhere Qt plays
+// it again to what is under the pointer.
+bool EditorLeaveWatcher::pressBesideMenu(QMouseEvent *event)
+{
+    if (!menu->rect().contains(event->pos()) && view->viewport()->rect().contains(
+                view->viewport()->mapFromGlobal(event->globalPos())))
+        menu->setAttribute(Qt::WA_NoMouseReplay);
+    return false;
 }
 
 // The editor gives up the focus, if it still has it, even where what left
@@ -312,13 +361,7 @@ QAbstractSpinBox *EditorLeaveWatcher::countBoxOf(QWidget *widget) const
 
 QMenu *EditorLeaveWatcher::openMenu() const
 {
-    if (!entered)
-        return nullptr;
-    for (QMenu *menu : entered->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (menu->isVisible())
-            return menu;
-    }
-    return nullptr;
+    return menu && menu->isVisible() ? menu.data() : nullptr;
 }
 
 // The pressed editor takes the focus of the press, wherever it stands now.

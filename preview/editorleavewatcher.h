@@ -11,6 +11,7 @@ class QContextMenuEvent;
 class QFocusEvent;
 class QGraphicsItem;
 class QGraphicsView;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QMouseEvent;
@@ -51,8 +52,10 @@ private:
     void focusChanged(QGraphicsItem *now, Qt::FocusReason reason);
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
     void popUpMenu(QLineEdit *edit, const QPoint &globalPos);
+    bool pressBesideMenu(QMouseEvent *event);
     bool leave(QLineEdit *edit);
     void keepEnteredInSight();
+    bool keyOnPreview(QKeyEvent *event);
     void focusPressedEditor();
     QPoint fromViewport(const QPoint &pos) const;
     QLineEdit *editorOf(QGraphicsItem *item) const;
@@ -70,6 +73,8 @@ private:
     QPointer<QLineEdit> entered;
     // The editor that the last press went to.
     QPointer<QLineEdit> pressedEditor;
+    // The editor's menu, while it is open or about to go.
+    QPointer<QMenu> menu;
     // Whether a report made as the preview took that press moved the editor
     // from under the pointer; no longer once an editor reports otherwise.
     bool pressMovedEditor = false;

@@ -59,6 +59,20 @@ public:
         return true;
     }
 
+    // Whether the editor of this id stands whole in the view's viewport.
+    bool inSight(int id) const
+    {
+        const QRectF rect = editor(id)->graphicsProxyWidget()->sceneBoundingRect();
+        return view->viewport()->rect().contains(view->mapFromScene(rect).boundingRect());
+    }
+
+    // Whether the editor of this id takes the keys, in sight, and shows its
+    // caret: its window is active and the view has the focus.
+    bool typedInSight(int id) const
+    {
+        return keysGoTo(id) && inSight(id) && window->isActiveWindow() && view->hasFocus();
+    }
+
     // The editor that a press at this point of the window reaches, or -1:
     // lines and arrowheads let it through.
     int editorAtPoint(QPoint windowPos) const

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 
 #include <functional>
@@ -69,14 +70,17 @@ public:
         QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
     }
 
-    // The Menu key, as the X platform sends it: a context menu event at the
-    // pointer for the focused widget.
+    // The Menu key, as the X platform sends it: the key, then a context menu
+    // event at the pointer for the focused widget.
     void menuKey()
     {
         QWindow *handle = window->windowHandle();
+        QTest::sendKeyEvent(QTest::Press, handle, Qt::Key_Menu, QString(), Qt::NoModifier);
         const QPoint at = handle->mapFromGlobal(QCursor::pos());
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, QCursor::pos());
         QCoreApplication::sendEvent(handle, &event);
+        // The platform notes the menu's window before the next key comes.
+        QCoreApplication::processEvents();
     }
 
     // Two clicks within the double-click time, as fast hands make them.
@@ -111,31 +115,47 @@ public:
         return view->viewport()->mapTo(window, view->mapFromScene(proxy->sceneBoundingRect().center()));
     }
 
-    // The line edit's own menu, while it is open.
+    // The editor's menu, while it is open: a menu with the entries of the
+    // line edit's own menu.
     QMenu *openMenu(int id) const
     {
-        for (QMenu *menu : editor(id)->findChildren<QMenu *>()) {
-            if (menu->isVisible())
+        for (QMenu *menu : window->findChildren<QMenu *>()) {
+            if (menu->isVisible() && !menu->actions().isEmpty()
+                    && menu->actions().first()->parent()->parent() == editor(id))
                 return menu;
         }
         return nullptr;
     }
 
-    // Clicks the entry, if it is enabled and in sight: the view clips the menu.
+    // Clicks the entry, if it is enabled and in sight on the screen; the menu
+    // has the mouse while it is open.
     bool clickMenuEntry(QMenu *menu, const QString &text)
     {
         for (QAction *action : menu->actions()) {
-            if (!action->text().startsWith(text) || !action->isEnabled())
+            if (!action->text().remove('&').startsWith(text) || !action->isEnabled())
                 continue;
-            const QPointF at = menu->graphicsProxyWidget()->mapToScene(
-                        QRectF(menu->actionGeometry(action)).center());
-            const QPoint point = view->mapFromScene(at);
-            if (!view->viewport()->rect().contains(point))
+            const QRect entry = menu->actionGeometry(action);
+            if (!menuInSight(menu) || !menu->rect().contains(entry))
                 return false;
-            clickAt(view->viewport(), point);
+            QTest::mouseMove(menu->windowHandle(), entry.center());
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, entry.center());
             return true;
         }
         return false;
+    }
+
+    // Whether the menu stands whole on the window's screen, as a window of its
+    // own, with every entry inside it.
+    bool menuInSight(const QMenu *menu) const
+    {
+        if (!menu->isWindow() || menu->graphicsProxyWidget()
+                || !window->screen()->availableGeometry().contains(menu->frameGeometry()))
+            return false;
+        for (QAction *action : menu->actions()) {
+            if (!menu->rect().contains(menu->actionGeometry(action)))
+                return false;
+        }
+        return true;
     }
 
     // Keys reach only an active window; the others are typed into nothing.
