@@ -117,9 +117,10 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
     }
 
     if (watched == menu) {
-        if (event->type() == QEvent::MouseButtonPress)
-            return pressBesideMenu(static_cast<QMouseEvent *>(event));
-        return false;
+        if (event->type() != QEvent::MouseButtonPress || menu->rect().contains(static_cast<QMouseEvent *>(event)->pos()))
+            return false;
+        closeMenuBeside(static_cast<QMouseEvent *>(event)->globalPos());
+        return true;
     }
 
     auto edit = qobject_cast<QLineEdit *>(watched);
@@ -155,12 +156,9 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
     if (pressedEditor && pressedEditor->hasFocus())
         entered = pressedEditor;
 
-    // A press beside the editor's menu closes it, as where the menu has the
-    // mouse; over the preview it does nothing more.
     if (menu) {
-        menu->close();
-        if (pressed == view->viewport())
-            return true;
+        closeMenuBeside(event->globalPos());
+        return true;
     }
     // The scroll bars scroll the preview and nothing more.
     if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed))
@@ -245,6 +243,9 @@ void EditorLeaveWatcher::focusChanged(QGraphicsItem *now, Qt::FocusReason reason
     const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::MouseFocusReason;
     if (edit == pressedEditor || !comesBack)
         entered = edit;
+    // The report of the editor left may have moved the pressed one away.
+    if (edit == pressedEditor)
+        bringIntoSight(now);
     // Where a box raised by the report of the editor left keeps the window
     // inactive, the editor that Tab goes on to hears of no focus-in, and does
     // not select its text itself. The view does not scroll to it by itself.
@@ -262,6 +263,14 @@ void EditorLeaveWatcher::keepEnteredInSight()
         view->ensureVisible(entered->graphicsProxyWidget());
 }
 
+// Scrolls the view to the editor where it is not wholly in sight.
+void EditorLeaveWatcher::bringIntoSight(QGraphicsItem *proxy)
+{
+    const QRect shown = view->mapFromScene(proxy->sceneBoundingRect()).boundingRect();
+    if (!view->viewport()->rect().contains(shown.adjusted(1, 1, -1, -1)))
+        view->ensureVisible(proxy);
+}
+
 // A key reaches the editor with the keys through the view. Where the user
 // has scrolled that editor away, it comes into sight first; and the keys
 // that the line edit does not use do not go on to scroll the view.
@@ -270,8 +279,7 @@ bool EditorLeaveWatcher::keyOnPreview(QKeyEvent *event)
     QGraphicsItem *proxy = view->scene()->focusItem();
     if (!editorOf(proxy))
         return false;
-    if (!view->viewport()->rect().contains(view->mapFromScene(proxy->sceneBoundingRect()).boundingRect()))
-        view->ensureVisible(proxy);
+    bringIntoSight(proxy);
     switch (event->key()) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
@@ -318,15 +326,20 @@ void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QPoint &globalPos)
     menu->popup(globalPos);
 }
 
-// A press beside the menu closes it. Over the preview it does nothing more,
-// as a press there did while the menu stood in the scene; elsewhere Qt plays
-// it again to what is under the pointer.
-bool EditorLeaveWatcher::pressBesideMenu(QMouseEvent *event)
+// A press beside the editor's menu closes it and does nothing more, as
+// beside any menu; on X the menu has the mouse and gets it, elsewhere the
+// window does. A press in the window outside the preview also leaves the
+// editor, as any press there does.
+void EditorLeaveWatcher::closeMenuBeside(const QPoint &globalPos)
 {
-    if (!menu->rect().contains(event->pos()) && view->viewport()->rect().contains(
-                view->viewport()->mapFromGlobal(event->globalPos())))
-        menu->setAttribute(Qt::WA_NoMouseReplay);
-    return false;
+    QPointer<QLineEdit> edit = entered;
+    menu->setAttribute(Qt::WA_NoMouseReplay);
+    menu->close();
+    QWidget *window = view->window();
+    const QPoint at = window->mapFromGlobal(globalPos);
+    QWidget *under = window->childAt(at);
+    if (edit && window->rect().contains(at) && under != view && !view->isAncestorOf(under))
+        leave(edit);
 }
 
 // The editor gives up the focus, if it still has it, even where what left

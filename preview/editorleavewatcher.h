@@ -52,10 +52,11 @@ private:
     void focusChanged(QGraphicsItem *now, Qt::FocusReason reason);
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
     void popUpMenu(QLineEdit *edit, const QPoint &globalPos);
-    bool pressBesideMenu(QMouseEvent *event);
+    void closeMenuBeside(const QPoint &globalPos);
     bool leave(QLineEdit *edit);
     void keepEnteredInSight();
     bool keyOnPreview(QKeyEvent *event);
+    void bringIntoSight(QGraphicsItem *proxy);
     void focusPressedEditor();
     QPoint fromViewport(const QPoint &pos) const;
     QLineEdit *editorOf(QGraphicsItem *item) const;

@@ -104,6 +104,49 @@ QString textReported(const QLineEdit *edit)
     return finished.count() ? shadow.text() : QString();
 }
 
+// A right click on an editor where it stands now in the view, near an edge
+// where the view is scrolled, or the Menu key in the editor with the keys:
+// its menu stands whole in sight. Escape closes it. Notes the input made,
+// and the editor that the right click went to.
+void openMenuNearEdge(WindowUser &user, QRandomGenerator &random, int focused, int *clicked, QString *action)
+{
+    const int id = random.bounded(10);
+    const QPoint at = user.editorPointAsShown(id);
+    int opened = -1;
+    if (random.bounded(2) && user.editorAtPoint(at) >= 0) {
+        *action = QString("right click on editor %1 as it stands").arg(id);
+        *clicked = user.editorAtPoint(at);
+        QTest::mousePress(user.window->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(user.window->windowHandle(), Qt::RightButton, {}, at);
+        opened = *clicked;
+    } else if (focused >= 0 && user.window->isActiveWindow()) {
+        *action = QString("Menu key in editor %1").arg(focused);
+        user.menuKey();
+        opened = focused;
+    } else {
+        *action = "no menu to open";
+        return;
+    }
+    // A box that the report of the editor left raises is answered meanwhile.
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    if (QMenu *menu = user.openMenu(opened)) {
+        QVERIFY2(user.menuInSight(menu), qPrintable(*action));
+        user.key(Qt::Key_Escape);
+    }
+}
+
+// One of the keys that a line edit does not use, or Home or End, in the
+// editor with the keys.
+QString scrollKey(WindowUser &user, QRandomGenerator &random)
+{
+    const QList<QPair<Qt::Key, QString>> keys = {{Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
+                                                {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"},
+                                                {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"}};
+    const auto key = keys.at(random.bounded(keys.size()));
+    user.key(key.first);
+    return key.second;
+}
+
 } // namespace
 
 class TestEditing : public QObject
@@ -1527,12 +1570,7 @@ void TestEditing::menuWholeInSight()
     QMenu *menu = user.openMenu(id);
     QVERIFY(menu);
     QVERIFY(user.menuInSight(menu));
-    QStringList entries;
-    for (QAction *action : menu->actions()) {
-        if (!action->isSeparator())
-            entries << action->text().section('\t', 0, 0).remove('&');
-    }
-    QCOMPARE(entries, QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+    QCOMPARE(user.menuEntries(menu), QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
     QVERIFY(user.inSight(id));
 
     if (close == "Escape")
@@ -1848,7 +1886,12 @@ void TestEditing::randomUser()
     // double-click interval: the inputs that the click plans for the next two.
     QList<int> planned;
     QPoint clickedAt;
+    // Whether a scroll of the user's own has taken the editor with the keys
+    // away; the next key brings it back.
+    bool scrolledAway = false;
     for (int input = 0; input < 1500; ++input) {
+        if (planned.isEmpty() && random.bounded(9) == 0)
+            planned = {30 + int(random.bounded(2))};
         const int focused = user.focusedEditor();
         const bool keysToEditor = focused >= 0 && user.window->isActiveWindow()
                 && user.window->focusWidget() == user.view;
@@ -1996,6 +2039,16 @@ void TestEditing::randomUser()
             }
             break;
         }
+        case 30:
+            openMenuNearEdge(user, random, focused, &clickedEditor, &action);
+            if (QTest::currentTestFailed())
+                return;
+            leaves = focused >= 0 && clickedEditor >= 0 && clickedEditor != focused;
+            break;
+        case 31:
+            action = keysToEditor ? "key " + scrollKey(user, random) : "no editor for a key";
+            keepsFocus = true;
+            break;
         case 18: {
             // The click that Qt makes the second of a double-click acts
             // where it lands.
@@ -2044,6 +2097,11 @@ void TestEditing::randomUser()
             QVERIFY2(user.focusedEditor() == focused, qPrintable(where()));
             QVERIFY2(focused < 0 || user.editor(focused)->text() == focusedText, qPrintable(where()));
         }
+        // The editor with the keys stands in sight and shows its caret.
+        const bool scrolls = pick == 14 || (pick == 17 && keepsFocus);
+        scrolledAway = scrolls ? scrolledAway || (focused >= 0 && !user.inSight(focused)) : false;
+        if (user.focusedEditor() >= 0 && !scrolledAway)
+            QVERIFY2(user.typedInSight(user.focusedEditor()), qPrintable("not in sight: " + where()));
         history << QString("%1 [editor %2 \"%3\", then %4], %5: %6").arg(action).arg(focused)
                    .arg(focusedText).arg(user.focusedEditor()).arg(state).arg(lines.join(" | "));
         if (history.size() > 16)

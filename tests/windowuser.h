@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 
 #include <functional>
@@ -115,18 +114,6 @@ public:
         return view->viewport()->mapTo(window, view->mapFromScene(proxy->sceneBoundingRect().center()));
     }
 
-    // The editor's menu, while it is open: a menu with the entries of the
-    // line edit's own menu.
-    QMenu *openMenu(int id) const
-    {
-        for (QMenu *menu : window->findChildren<QMenu *>()) {
-            if (menu->isVisible() && !menu->actions().isEmpty()
-                    && menu->actions().first()->parent()->parent() == editor(id))
-                return menu;
-        }
-        return nullptr;
-    }
-
     // Clicks the entry, if it is enabled and in sight on the screen; the menu
     // has the mouse while it is open.
     bool clickMenuEntry(QMenu *menu, const QString &text)
@@ -142,20 +129,6 @@ public:
             return true;
         }
         return false;
-    }
-
-    // Whether the menu stands whole on the window's screen, as a window of its
-    // own, with every entry inside it.
-    bool menuInSight(const QMenu *menu) const
-    {
-        if (!menu->isWindow() || menu->graphicsProxyWidget()
-                || !window->screen()->availableGeometry().contains(menu->frameGeometry()))
-            return false;
-        for (QAction *action : menu->actions()) {
-            if (!menu->rect().contains(menu->actionGeometry(action)))
-                return false;
-        }
-        return true;
     }
 
     // Keys reach only an active window; the others are typed into nothing.
