@@ -147,19 +147,17 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
 // drops the release of a press that no widget has seen.
 bool EditorLeaveWatcher::press(QMouseEvent *event)
 {
+    // The editor's menu has the mouse while it is open.
+    if (openMenu())
+        return false;
     pressMovedEditor = false;
     QWidget *pressed = view->window()->childAt(event->pos());
     QLineEdit *target = editorAt(event->pos());
-    QMenu *menu = openMenu();
     pressedEditor = target;
     // A press on the editor that the scene has given the focus back to.
     if (pressedEditor && pressedEditor->hasFocus())
         entered = pressedEditor;
 
-    if (menu) {
-        closeMenuBeside(event->globalPos());
-        return true;
-    }
     // The scroll bars scroll the preview and nothing more.
     if (pressed && pressed != view->viewport() && view->isAncestorOf(pressed))
         return false;
@@ -179,7 +177,7 @@ bool EditorLeaveWatcher::wheel(QWheelEvent *event)
 {
     // The editor's menu has the mouse while it is open.
     if (openMenu())
-        return true;
+        return false;
     if (!entered)
         return false;
     // The widget that Qt gives the focus to for a wheel step; none in the
@@ -326,14 +324,12 @@ void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QPoint &globalPos)
     menu->popup(globalPos);
 }
 
-// A press beside the editor's menu closes it and does nothing more, as
-// beside any menu; on X the menu has the mouse and gets it, elsewhere the
-// window does. A press in the window outside the preview also leaves the
-// editor, as any press there does.
+// A press beside the editor's menu, which has the mouse, closes it and does
+// nothing more, as beside any menu. A press in the window outside the
+// preview also leaves the editor, as any press there does.
 void EditorLeaveWatcher::closeMenuBeside(const QPoint &globalPos)
 {
     QPointer<QLineEdit> edit = entered;
-    menu->setAttribute(Qt::WA_NoMouseReplay);
     menu->close();
     QWidget *window = view->window();
     const QPoint at = window->mapFromGlobal(globalPos);

@@ -220,6 +220,7 @@ private slots:
     void keyBringsEditorBack();
     void resizeKeepsEditorInSight_data();
     void resizeKeepsEditorInSight();
+    void pressedEditorComesIntoSight();
     void randomUser_data();
     void randomUser();
 
@@ -1330,6 +1331,9 @@ void TestEditing::doubleClickClosingMenu()
 {
     WindowUser user;
     QVERIFY(user.start());
+    // The screen here is 800 wide, and the menu, kept on it, would stand
+    // over the spacing; the window stands out to the screen's left.
+    user.window->move(-400, 0);
     user.clickEditor(IdLength);
     user.selectAllAndType("3000");
     user.rightClickEditor(IdLength);
@@ -1840,6 +1844,34 @@ void TestEditing::resizeKeepsEditorInSight()
     user.key(Qt::Key_Tab);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: %1 value: %2").arg(id).arg(reported));
+}
+
+// At 800 x 600, 2000 typed into the width, and the view at its top left:
+// the click on the first transverse overhang, where it just comes into
+// sight, leaves the width, whose report moves the overhang out of sight. The
+// view brings it back, with its caret, and the 8 typed goes in there.
+void TestEditing::pressedEditorComesIntoSight()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(800, 600);
+    QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    user.clickEditor(IdWidth);
+    user.selectAllAndType("2000");
+    user.view->horizontalScrollBar()->setValue(user.view->horizontalScrollBar()->minimum());
+    user.view->verticalScrollBar()->setValue(user.view->verticalScrollBar()->minimum());
+    const QPoint at = user.editorPoint(IdOverhangTrans1);
+    user.clickAt(user.window, at);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(user.typedInSight(IdOverhangTrans1));
+    user.key(Qt::Key_End);
+    user.type("8");
+    user.key(Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QStringList requests = requestLines(logLines());
+    QCOMPARE(requests.first(), QString("Update value signal, id: 1 value: 2000"));
+    QCOMPARE(requests.last(), "Update value signal, id: 6 value: " + user.editor(IdOverhangTrans1)->text());
+    QVERIFY(user.editor(IdOverhangTrans1)->text().endsWith('8'));
 }
 
 void TestEditing::randomUser_data()

@@ -710,18 +710,20 @@ void TestRealEditing::menuClosedBeside_data()
     QTest::newRow("click beside it on the preview") << "preview"
             << QStringList{"Update value signal, id: 0 value: 3000"};
     QTest::newRow("click on the credits") << "credits" << QStringList{"Update value signal, id: 0 value: 3000"};
+    QTest::newRow("click on another application") << "other"
+            << QStringList{"Update value signal, id: 0 value: 3000"};
     QTest::newRow("wheel over the scroll bar") << "wheel" << QStringList{"Update value signal, id: 0 value: 3000"};
     QTest::newRow("double-click on the moved spacing") << "double-click"
             << QStringList{"Update value signal, id: 0 value: 3000", "Update value signal, id: 3 value: 1507"};
 }
 
-// 3000 typed into the length, at 900 x 600, and its menu open. On X the menu
-// has the mouse: a press beside it closes it and does nothing more on the
-// preview, the length keeps the keys and reports when Tab leaves it; a press
-// outside the preview leaves the length. A wheel step leaves the menu open,
-// in sight, and scrolls nothing. The double-click whose first click closes
-// the menu still gives the spacing that the second one's report moves the
-// focus.
+// 3000 typed into the length, and its menu open. On X the menu has the
+// mouse: a press beside it closes it and does nothing more on the preview or
+// on another application, the length keeps the keys and reports when Tab
+// leaves it; a press in the window outside the preview leaves the length.
+// A wheel step leaves the menu open, in sight, and scrolls nothing. The
+// double-click whose first click closes the menu still gives the focus to
+// the spacing that the second one's report moves. At 900 x 600 for the wheel.
 void TestRealEditing::menuClosedBeside()
 {
     QFETCH(QString, input);
@@ -729,6 +731,9 @@ void TestRealEditing::menuClosedBeside()
 
     XWindowUser user;
     QVERIFY(user.start());
+    QProcess other;
+    if (input == "other")
+        QVERIFY(user.focusOtherApplication(other));
     if (input == "wheel") {
         user.window->resize(900, 600);
         QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
@@ -736,7 +741,9 @@ void TestRealEditing::menuClosedBeside()
     }
     const QPoint spacing = user.editorPoint(IdSpacingTrans);
     user.view->ensureVisible(user.editor(IdLength)->graphicsProxyWidget());
+    // The click brings the window back from another application.
     user.clickEditor(IdLength);
+    QTRY_VERIFY(user.window->isActiveWindow());
     user.selectAllAndType("3000");
     user.xdotool({"click", "3"});
     QTRY_VERIFY(user.openMenu(IdLength));
@@ -746,6 +753,9 @@ void TestRealEditing::menuClosedBeside()
         user.clickAt(user.view->viewport(), {5, 5});
     } else if (input == "credits") {
         user.click(user.child<QLabel>("labelAboutMe"));
+    } else if (input == "other") {
+        // xmessage stands at +1300+850, outside the window.
+        user.xdotool({"mousemove", "--sync", "1320", "870", "click", "1"});
     } else if (input == "wheel") {
         QScrollBar *bar = user.view->verticalScrollBar();
         user.pointAt(bar, bar->rect().center());
