@@ -130,9 +130,11 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         focusOut(edit, static_cast<QFocusEvent *>(event));
         return false;
-    case QEvent::ContextMenu:
-        popUpMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
+    case QEvent::ContextMenu: {
+        auto menuEvent = static_cast<QContextMenuEvent *>(event);
+        popUpMenu(edit, menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
         return true;
+    }
     default:
         return false;
     }
@@ -210,7 +212,7 @@ bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
 {
     if (!pressedEditorMoved(fromViewport(event->pos())))
         return false;
-    popUpMenu(pressedEditor, event->globalPos());
+    popUpMenu(pressedEditor, event->globalPos(), false);
     return true;
 }
 
@@ -302,11 +304,16 @@ void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
     leave(edit);
 }
 
-// The line edit's own menu. In the scene it takes the focus from the editor
-// and gives it to no one when it closes; the editor gets it back.
-void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QPoint &globalPos)
+// The editor's menu. It takes the keys while it is open, and the editor
+// gets them back when it closes.
+void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, QPoint globalPos, bool atCaret)
 {
     entered = edit;
+    // The editor comes into sight with its menu; the Menu key's menu opens
+    // at its caret there.
+    bringIntoSight(edit->graphicsProxyWidget());
+    if (atCaret)
+        globalPos = edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
     // The line edit's own menu would stand in the scene, where the view cuts
     // it at its edges. A menu of the view's is a window of its own and shows
     // whole; its entries are the line edit's, and act on it.
@@ -314,7 +321,7 @@ void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QPoint &globalPos)
     menu = new QMenu(view);
     menu->addActions(entries->actions());
     menu->installEventFilter(this);
-    // An entry chosen acts after the menu has hidden.
+    // Both go once the menu has hidden and an entry chosen has acted.
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     connect(menu, &QMenu::aboutToHide, entries, &QObject::deleteLater);
     connect(menu, &QMenu::aboutToHide, this, [this, edit] {

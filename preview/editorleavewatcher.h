@@ -51,7 +51,7 @@ private:
     bool wheel(QWheelEvent *event);
     void focusChanged(QGraphicsItem *now, Qt::FocusReason reason);
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
-    void popUpMenu(QLineEdit *edit, const QPoint &globalPos);
+    void popUpMenu(QLineEdit *edit, QPoint globalPos, bool atCaret);
     void closeMenuBeside(const QPoint &globalPos);
     bool leave(QLineEdit *edit);
     void keepEnteredInSight();

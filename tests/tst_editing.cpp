@@ -212,6 +212,7 @@ private slots:
     void menuWholeInSight();
     void menuKeptOverWheel_data();
     void menuKeptOverWheel();
+    void menuOnGivenBackEditor_data();
     void menuOnGivenBackEditor();
     void keysKeepEditorInSight_data();
     void keysKeepEditorInSight();
@@ -1638,12 +1639,25 @@ void TestEditing::menuKeptOverWheel()
     QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: 9 value: 80"));
 }
 
+void TestEditing::menuOnGivenBackEditor_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("Escape, then 7 and a click beside the drawing") << "Escape" << "67";
+    QTest::newRow("a click on the credits") << "credits" << "6";
+}
+
 // The scene gives the focus back to the longitudinal diameter left with a
 // refused 0, as the view takes a click on its scroll bar. The Menu key opens
 // that editor's menu, and the user is in it again: after Escape the 7 typed
-// goes in, and leaving reports it.
+// goes in, and leaving reports it; a click on the credits beside the menu
+// closes it and leaves the diameter.
 void TestEditing::menuOnGivenBackEditor()
 {
+    QFETCH(QString, close);
+    QFETCH(QString, reported);
+
     WindowUser user;
     QVERIFY(user.start());
     user.window->resize(1000, 700);
@@ -1657,15 +1671,21 @@ void TestEditing::menuOnGivenBackEditor()
 
     user.menuKey();
     QVERIFY(user.openMenu(IdDiameterLong));
-    user.key(Qt::Key_Escape);
-    QTRY_VERIFY(!user.openMenu(IdDiameterLong));
-    QVERIFY(user.typedInSight(IdDiameterLong));
-    user.key(Qt::Key_End);
-    user.type("7");
-    QCOMPARE(user.editor(IdDiameterLong)->text(), QString("67"));
-    user.clickAt(user.view->viewport(), {5, 5});
+    if (close == "credits") {
+        user.click(user.child<QLabel>("labelAboutMe"));
+        QTRY_VERIFY(!user.openMenu(IdDiameterLong));
+        QVERIFY(user.keysGoTo(-1));
+    } else {
+        user.key(Qt::Key_Escape);
+        QTRY_VERIFY(!user.openMenu(IdDiameterLong));
+        QVERIFY(user.typedInSight(IdDiameterLong));
+        user.key(Qt::Key_End);
+        user.type("7");
+        QCOMPARE(user.editor(IdDiameterLong)->text(), QString("67"));
+        user.clickAt(user.view->viewport(), {5, 5});
+    }
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 8 value: 67"});
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 8 value: " + reported});
 }
 
 void TestEditing::keysKeepEditorInSight_data()
@@ -1682,6 +1702,8 @@ void TestEditing::keysKeepEditorInSight_data()
     QTest::newRow("length, Down 3 times") << int(IdLength) << "Down Down Down" << "2408";
     QTest::newRow("overhang, Right 3 times") << int(IdOverhangTrans2) << "Right Right Right" << "258";
     QTest::newRow("overhang, Alt+Right") << int(IdOverhangTrans2) << "Alt+Right" << "258";
+    // Left and Right still move the caret.
+    QTest::newRow("overhang, Left once") << int(IdOverhangTrans2) << "Left" << "285";
     QTest::newRow("width, Shift+Left at the start") << int(IdWidth) << "Home Shift+Left End" << "1208";
 }
 

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -42,6 +43,7 @@ private slots:
     void menuWholeInSight();
     void menuClosedBeside_data();
     void menuClosedBeside();
+    void menuOnGivenBackEditor();
     void keysKeepEditorInSight_data();
     void keysKeepEditorInSight();
     void resizeKeepsEditorInSight_data();
@@ -790,6 +792,53 @@ void TestRealEditing::menuClosedBeside()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     user.settle();
     QCOMPARE(requestLines(logLines()), reported);
+}
+
+// At 1000 x 700 a refused 0 in the longitudinal diameter, tabbed out; a
+// click on the horizontal scroll bar's arrow scrolls the diameter partly out
+// of sight, and the scene gives it the focus back. The Menu key brings it
+// into sight and opens its menu at its caret; the user is in it again, and
+// the 7 typed after Escape reports when a click beside the drawing leaves it.
+void TestRealEditing::menuOnGivenBackEditor()
+{
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(1000, 700);
+    QTRY_COMPARE(user.window->size(), QSize(1000, 700));
+    user.settle();
+    user.view->ensureVisible(user.editor(IdDiameterLong)->graphicsProxyWidget());
+    user.clickEditor(IdDiameterLong);
+    user.selectAllAndType("0");
+    user.key("Tab");
+    QTRY_COMPARE(user.editor(IdDiameterLong)->text(), QString("6"));
+    QScrollBar *bar = user.view->horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    user.settle();
+    // The diameter stands at the right edge: the arrow's step takes it
+    // partly out of sight.
+    user.clickAt(bar, {3, 3});
+    QTRY_COMPARE(user.focusedEditor(), int(IdDiameterLong));
+    QVERIFY(!user.inSight(IdDiameterLong));
+
+    user.key("Menu");
+    QTRY_VERIFY(user.openMenu(IdDiameterLong));
+    QVERIFY(user.inSight(IdDiameterLong));
+    QLineEdit *edit = user.editor(IdDiameterLong);
+    const QPoint caret = edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    QMenu *menu = user.openMenu(IdDiameterLong);
+    QVERIFY(user.menuInSight(menu));
+    QVERIFY2(menu->frameGeometry().adjusted(-30, -30, 30, 30).contains(caret),
+             qPrintable(QString("%1,%2 %3,%4").arg(menu->x()).arg(menu->y()).arg(caret.x()).arg(caret.y())));
+    user.key("Escape");
+    QTRY_VERIFY(!user.openMenu(IdDiameterLong));
+    QTRY_VERIFY(user.typedInSight(IdDiameterLong));
+    user.key("End");
+    user.type("7");
+    QCOMPARE(edit->text(), QString("67"));
+    user.clickAt(user.view->viewport(), {5, 5});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 8 value: 67"});
 }
 
 void TestRealEditing::keysKeepEditorInSight_data()

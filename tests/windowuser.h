@@ -69,15 +69,15 @@ public:
         QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
     }
 
-    // The Menu key, as the X platform sends it: the key, then a context menu
-    // event at the pointer for the focused widget.
+    // The Menu key, as the X platform sends it: a context menu event at the
+    // pointer for the focused widget, then the key, which the menu takes.
     void menuKey()
     {
         QWindow *handle = window->windowHandle();
-        QTest::sendKeyEvent(QTest::Press, handle, Qt::Key_Menu, QString(), Qt::NoModifier);
         const QPoint at = handle->mapFromGlobal(QCursor::pos());
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, QCursor::pos());
         QCoreApplication::sendEvent(handle, &event);
+        QTest::sendKeyEvent(QTest::Press, handle, Qt::Key_Menu, QString(), Qt::NoModifier);
         // The platform notes the menu's window before the next key comes.
         QCoreApplication::processEvents();
     }
