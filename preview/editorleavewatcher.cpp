@@ -324,7 +324,10 @@ void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, QPoint globalPos, bool atCar
     // Both go once the menu has hidden and an entry chosen has acted.
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     connect(menu, &QMenu::aboutToHide, entries, &QObject::deleteLater);
+    // The watcher lets go of it at once: nothing may look at it as a menu
+    // while it is being deleted.
     connect(menu, &QMenu::aboutToHide, this, [this, edit] {
+        menu = nullptr;
         if (entered == edit)
             edit->setFocus(Qt::PopupFocusReason);
     });

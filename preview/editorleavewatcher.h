@@ -74,7 +74,7 @@ private:
     QPointer<QLineEdit> entered;
     // The editor that the last press went to.
     QPointer<QLineEdit> pressedEditor;
-    // The editor's menu, while it is open or about to go.
+    // The editor's menu, while it is open.
     QPointer<QMenu> menu;
     // Whether a report made as the preview took that press moved the editor
     // from under the pointer; no longer once an editor reports otherwise.
