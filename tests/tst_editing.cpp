@@ -1868,7 +1868,7 @@ void TestEditing::resizeKeepsEditorInSight()
     QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: %1 value: %2").arg(id).arg(reported));
 }
 
-// At 800 x 600, 2000 typed into the width, and the view at its top left:
+// At 800 x 600, 2000 typed into the width, and the view at its bottom right:
 // the click on the first transverse overhang, where it just comes into
 // sight, leaves the width, whose report moves the overhang out of sight. The
 // view brings it back, with its caret, and the 8 typed goes in there.
@@ -1880,8 +1880,8 @@ void TestEditing::pressedEditorComesIntoSight()
     QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
     user.clickEditor(IdWidth);
     user.selectAllAndType("2000");
-    user.view->horizontalScrollBar()->setValue(user.view->horizontalScrollBar()->minimum());
-    user.view->verticalScrollBar()->setValue(user.view->verticalScrollBar()->minimum());
+    user.view->horizontalScrollBar()->setValue(user.view->horizontalScrollBar()->maximum());
+    user.view->verticalScrollBar()->setValue(user.view->verticalScrollBar()->maximum());
     const QPoint at = user.editorPoint(IdOverhangTrans1);
     user.clickAt(user.window, at);
     QTRY_VERIFY(!QApplication::activeModalWidget());
