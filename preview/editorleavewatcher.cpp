@@ -305,7 +305,7 @@ void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
 }
 
 // The editor's menu. It takes the keys while it is open, and the editor
-// gets them back when it closes; the user is in the editor.
+// gets them back when it closes.
 void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, QPoint globalPos, bool atCaret)
 {
     entered = edit;
@@ -325,9 +325,13 @@ void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, QPoint globalPos, bool atCar
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     connect(menu, &QMenu::aboutToHide, entries, &QObject::deleteLater);
     // The watcher lets go of it at once: nothing may look at it as a menu
-    // while it is being deleted. As it closes, the scene gives the focus
-    // back to the editor, with Qt::PopupFocusReason.
-    connect(menu, &QMenu::aboutToHide, this, [this] { menu = nullptr; });
+    // while it is being deleted. The editor gets the keys back; the scene
+    // does not give them back where an entry is chosen by the keys.
+    connect(menu, &QMenu::aboutToHide, this, [this, edit] {
+        menu = nullptr;
+        if (entered == edit)
+            edit->setFocus(Qt::PopupFocusReason);
+    });
     menu->popup(globalPos);
 }
 

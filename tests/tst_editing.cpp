@@ -1542,6 +1542,7 @@ void TestEditing::menuWholeInSight_data()
     QTest::newRow("diameter, 900 x 600, Select All") << int(IdDiameterTrans) << QSize(900, 600) << "right click" << "Select All" << "8" << "8";
     QTest::newRow("diameter, 900 x 600, Paste") << int(IdDiameterTrans) << QSize(900, 600) << "Menu key" << "Paste" << "" << "65";
     QTest::newRow("overhang, 900 x 600, Delete") << int(IdOverhangTrans2) << QSize(900, 600) << "right click" << "Delete" << "9" << "9";
+    QTest::newRow("diameter, Select All by the keys") << int(IdDiameterTrans) << QSize(1200, 800) << "right click" << "keys" << "8" << "8";
 }
 
 // The editor's menu is a window of its own that stands whole in sight, with
@@ -1578,10 +1579,15 @@ void TestEditing::menuWholeInSight()
     QCOMPARE(user.menuEntries(menu), QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
     QVERIFY(user.inSight(id));
 
-    if (close == "Escape")
+    if (close == "Escape") {
         user.key(Qt::Key_Escape);
-    else
+    } else if (close == "keys") {
+        // Up goes to the last entry, Select All.
+        user.key(Qt::Key_Up);
+        user.key(Qt::Key_Return);
+    } else {
         QVERIFY(user.clickMenuEntry(menu, close));
+    }
     QTRY_VERIFY(!user.openMenu(id));
     QVERIFY(user.typedInSight(id));
     user.type(typed);

@@ -633,6 +633,7 @@ void TestRealEditing::menuWholeInSight_data()
     QTest::newRow("width at the left, 900 x 600, Menu key") << int(IdWidth) << small << "Menu" << "";
     QTest::newRow("diameter, 900 x 600, Select All") << int(IdDiameterTrans) << small << "right click" << "Select All";
     QTest::newRow("diameter, 900 x 600, Paste") << int(IdDiameterTrans) << small << "Menu" << "Paste";
+    QTest::newRow("diameter, Select All by the keys") << int(IdDiameterTrans) << QSize(1200, 800) << "right click" << "keys";
 }
 
 // The editor's menu is a window of its own: it stands whole on the screen
@@ -680,6 +681,11 @@ void TestRealEditing::menuWholeInSight()
     QString expected = (text + typed).left(4);
     if (entry.isEmpty()) {
         user.key("Escape");
+    } else if (entry == "keys") {
+        // Up goes to the last entry, Select All.
+        user.key("Up");
+        user.key("Return");
+        expected = typed;
     } else {
         QAction *action = nullptr;
         for (QAction *candidate : menu->actions()) {
