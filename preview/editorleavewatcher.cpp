@@ -3,6 +3,7 @@
 
 #include <QAbstractSpinBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -62,6 +63,13 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
+            // The editor's menu has the mouse while it is open. The press
+            // that closes it starts no multi-click, as on X, where the
+            // window never sees it.
+            if (openMenu()) {
+                clicking = false;
+                return false;
+            }
             auto mouse = static_cast<QMouseEvent *>(event);
             if (event->type() == QEvent::MouseButtonPress) {
                 countClick(mouse);
@@ -107,14 +115,18 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == view) {
-        if (event->type() == QEvent::KeyPress)
-            tabFromReported(static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::KeyPress) {
+            auto key = static_cast<QKeyEvent *>(event);
+            tabFromReported(key);
+            return keyOnPreview(key);
+        }
         // Qt forgets that Tab moved the focus when it goes on from the last
         // item of a scene: the widget reached would draw no focus frame.
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-                window->setAttribute(Qt::WA_KeyboardFocusChange);
+            if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+                return false;
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
             // Tab went on out of the preview from the editor that Enter
             // reported: the scene would give that editor the focus back.
             if (returnedFrom && view->scene()->focusItem() == returnedFrom->graphicsProxyWidget()) {
@@ -137,6 +149,13 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
+    if (watched == menu) {
+        if (event->type() != QEvent::MouseButtonPress || menu->rect().contains(static_cast<QMouseEvent *>(event)->pos()))
+            return false;
+        closeMenuBeside(static_cast<QMouseEvent *>(event)->globalPos());
+        return true;
+    }
+
     auto edit = qobject_cast<QLineEdit *>(watched);
     if (!edit || !editors.contains(edit))
         return false;
@@ -144,9 +163,11 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         focusOut(edit, static_cast<QFocusEvent *>(event));
         return false;
-    case QEvent::ContextMenu:
-        popUpMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
+    case QEvent::ContextMenu: {
+        auto menuEvent = static_cast<QContextMenuEvent *>(event);
+        popUpMenu(edit, menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
         return true;
+    }
     default:
         return false;
     }
@@ -166,7 +187,6 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
     if (!laterClick)
         clickedPreview = pressed == view->viewport();
     QLineEdit *target = laterClick ? pressedEditor.data() : editorAt(event->pos());
-    QMenu *menu = openMenu();
     pressedEditor = target;
     // A press on the editor that the scene has given the focus back to.
     if (pressedEditor && pressedEditor->hasFocus())
@@ -180,12 +200,6 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
             return false;
         goToPressedEditor();
         return true;
-    }
-    if (menu) {
-        // A press on the preview goes to the menu, which closes.
-        if (pressed == view->viewport())
-            return false;
-        menu->close();
     }
     if (!entered || entered == target || !leave(entered))
         return false;
@@ -201,6 +215,9 @@ bool EditorLeaveWatcher::press(QMouseEvent *event)
 // used up by the box: the count does not step behind it.
 bool EditorLeaveWatcher::wheel(QWheelEvent *event)
 {
+    // The editor's menu has the mouse while it is open.
+    if (openMenu())
+        return false;
     if (!entered)
         return false;
     // The widget that Qt gives the focus to for a wheel step; none in the
@@ -268,7 +285,7 @@ bool EditorLeaveWatcher::menuOnPreview(QContextMenuEvent *event)
 {
     if (!pressedEditorMoved(fromViewport(event->pos())))
         return false;
-    popUpMenu(pressedEditor, event->globalPos());
+    popUpMenu(pressedEditor, event->globalPos(), false);
     return true;
 }
 
@@ -301,6 +318,9 @@ void EditorLeaveWatcher::focusChanged(QGraphicsItem *now, Qt::FocusReason reason
     const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::MouseFocusReason;
     if (edit == pressedEditor || !comesBack)
         entered = edit;
+    // The report of the editor left may have moved the pressed one away.
+    if (edit == pressedEditor)
+        bringIntoSight(now);
     // Where a box raised by the report of the editor left keeps the window
     // inactive, the editor that Tab goes on to hears of no focus-in, and does
     // not select its text itself. The view does not scroll to it by itself.
@@ -310,11 +330,43 @@ void EditorLeaveWatcher::focusChanged(QGraphicsItem *now, Qt::FocusReason reason
     }
 }
 
-// The editor being typed in stays in sight as the view shrinks.
+// The editor being typed in stays in sight as the view shrinks, also while
+// another application has the focus.
 void EditorLeaveWatcher::keepEnteredInSight()
 {
-    if (entered && entered->hasFocus())
+    if (entered)
         view->ensureVisible(entered->graphicsProxyWidget());
+}
+
+// Scrolls the view to the editor where it is not wholly in sight.
+void EditorLeaveWatcher::bringIntoSight(QGraphicsItem *proxy)
+{
+    const QRect shown = view->mapFromScene(proxy->sceneBoundingRect()).boundingRect();
+    if (!view->viewport()->rect().contains(shown.adjusted(1, 1, -1, -1)))
+        view->ensureVisible(proxy);
+}
+
+// A key reaches the editor with the keys through the view. Where the user
+// has scrolled that editor away, it comes into sight first; and the keys
+// that the line edit does not use do not go on to scroll the view.
+bool EditorLeaveWatcher::keyOnPreview(QKeyEvent *event)
+{
+    QGraphicsItem *proxy = view->scene()->focusItem();
+    if (!editorOf(proxy))
+        return false;
+    bringIntoSight(proxy);
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        QCoreApplication::sendEvent(view->scene(), event);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
@@ -327,26 +379,49 @@ void EditorLeaveWatcher::focusOut(QLineEdit *edit, const QFocusEvent *event)
     leave(edit);
 }
 
-// The line edit's own menu. In the scene it takes the focus from the editor
-// and gives it to no one when it closes; the editor gets it back.
-void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, const QPoint &globalPos)
+// The editor's menu. It takes the keys while it is open, and the editor
+// gets them back when it closes.
+void EditorLeaveWatcher::popUpMenu(QLineEdit *edit, QPoint globalPos, bool atCaret)
 {
     entered = edit;
-    QMenu *menu = edit->createStandardContextMenu();
-    // The menu stands in the scene as a child of the editor's proxy, so the
-    // proxy is raised for as long as the menu is open: above the dimensions
-    // and editors drawn after it.
-    QGraphicsProxyWidget *proxy = edit->graphicsProxyWidget();
-    proxy->setZValue(1);
-    // The scene hides the menu on a click beside it, rather than closing it;
-    // an entry chosen still acts before the menu goes.
+    // The editor comes into sight with its menu; the Menu key's menu opens
+    // at its caret there.
+    bringIntoSight(edit->graphicsProxyWidget());
+    if (atCaret)
+        globalPos = edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    // The line edit's own menu would stand in the scene, where the view cuts
+    // it at its edges. A menu of the view's is a window of its own and shows
+    // whole; its entries are the line edit's, and act on it.
+    QMenu *entries = edit->createStandardContextMenu();
+    menu = new QMenu(view);
+    menu->addActions(entries->actions());
+    menu->installEventFilter(this);
+    // Both go once the menu has hidden and an entry chosen has acted.
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    connect(menu, &QMenu::aboutToHide, this, [this, edit, proxy] {
-        proxy->setZValue(0);
+    connect(menu, &QMenu::aboutToHide, entries, &QObject::deleteLater);
+    // The watcher lets go of it at once: nothing may look at it as a menu
+    // while it is being deleted. The editor gets the keys back; the scene
+    // does not give them back where an entry is chosen by the keys.
+    connect(menu, &QMenu::aboutToHide, this, [this, edit] {
+        menu = nullptr;
         if (entered == edit)
             edit->setFocus(Qt::PopupFocusReason);
     });
     menu->popup(globalPos);
+}
+
+// A press beside the editor's menu, which has the mouse, closes it and does
+// nothing more, as beside any menu. A press in the window outside the
+// preview also leaves the editor, as any press there does.
+void EditorLeaveWatcher::closeMenuBeside(const QPoint &globalPos)
+{
+    QPointer<QLineEdit> edit = entered;
+    menu->close();
+    QWidget *window = view->window();
+    const QPoint at = window->mapFromGlobal(globalPos);
+    QWidget *under = window->childAt(at);
+    if (edit && window->rect().contains(at) && under != view && !view->isAncestorOf(under))
+        leave(edit);
 }
 
 // The editor gives up the focus, if it still has it, even where what left
@@ -381,13 +456,7 @@ QAbstractSpinBox *EditorLeaveWatcher::countBoxOf(QWidget *widget) const
 
 QMenu *EditorLeaveWatcher::openMenu() const
 {
-    if (!entered)
-        return nullptr;
-    for (QMenu *menu : entered->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (menu->isVisible())
-            return menu;
-    }
-    return nullptr;
+    return menu && menu->isVisible() ? menu.data() : nullptr;
 }
 
 // The pressed editor takes the focus of the press, wherever it stands now.

@@ -31,7 +31,8 @@ class QWheelEvent;
 // or a wheel step whose report raises a box is used up by that box; a
 // pressed editor or count box still takes the focus. After Enter, Tab goes
 // on from the editor that reported. It also keeps the editor with the keys
-// in sight, and the focus frame of the widget that Tab reaches out of the
+// in sight, opens the editor's menu as a window of its own, which shows
+// whole, and keeps the focus frame of the widget that Tab reaches out of the
 // preview.
 class EditorLeaveWatcher : public QObject
 {
@@ -57,9 +58,12 @@ private:
     bool wheel(QWheelEvent *event);
     void focusChanged(QGraphicsItem *now, Qt::FocusReason reason);
     void focusOut(QLineEdit *edit, const QFocusEvent *event);
-    void popUpMenu(QLineEdit *edit, const QPoint &globalPos);
+    void popUpMenu(QLineEdit *edit, QPoint globalPos, bool atCaret);
+    void closeMenuBeside(const QPoint &globalPos);
     bool leave(QLineEdit *edit);
     void keepEnteredInSight();
+    bool keyOnPreview(QKeyEvent *event);
+    void bringIntoSight(QGraphicsItem *proxy);
     void focusPressedEditor();
     QPoint fromViewport(const QPoint &pos) const;
     QLineEdit *editorOf(QGraphicsItem *item) const;
@@ -93,6 +97,8 @@ private:
     // the watcher is handing Tab on from it.
     QPointer<QLineEdit> returnedFrom;
     bool tabbingOn = false;
+    // The editor's menu, while it is open.
+    QPointer<QMenu> menu;
     // Boxes and dialogs opened over the window so far.
     int boxes = 0;
 };

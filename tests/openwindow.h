@@ -11,6 +11,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTemporaryDir>
 
@@ -58,6 +59,58 @@ public:
                 return false;
         }
         return true;
+    }
+
+    // Whether the editor of this id stands whole in the view's viewport, to
+    // the pixel that its mapped edges may round onto.
+    bool inSight(int id) const
+    {
+        const QRectF rect = editor(id)->graphicsProxyWidget()->sceneBoundingRect();
+        return view->viewport()->rect().contains(view->mapFromScene(rect).boundingRect().adjusted(1, 1, -1, -1));
+    }
+
+    // Whether the editor of this id takes the keys, in sight, and shows its
+    // caret: its window is active and the view has the focus.
+    bool typedInSight(int id) const
+    {
+        return keysGoTo(id) && inSight(id) && window->isActiveWindow() && view->hasFocus();
+    }
+
+    // The editor's menu, while it is open: a menu with the entries of the
+    // line edit's own menu.
+    QMenu *openMenu(int id) const
+    {
+        for (QMenu *menu : window->findChildren<QMenu *>()) {
+            if (menu->isVisible() && !menu->actions().isEmpty()
+                    && menu->actions().first()->parent()->parent() == editor(id))
+                return menu;
+        }
+        return nullptr;
+    }
+
+    // Whether the menu stands whole on the window's screen, as a window of its
+    // own, with every entry inside it.
+    bool menuInSight(const QMenu *menu) const
+    {
+        if (!menu->isWindow() || menu->graphicsProxyWidget()
+                || !window->screen()->availableGeometry().contains(menu->frameGeometry()))
+            return false;
+        for (QAction *action : menu->actions()) {
+            if (!menu->rect().contains(menu->actionGeometry(action)))
+                return false;
+        }
+        return true;
+    }
+
+    // The texts of the menu's entries, without their shortcuts and marks.
+    static QStringList menuEntries(const QMenu *menu)
+    {
+        QStringList entries;
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << action->text().section('\t', 0, 0).remove('&');
+        }
+        return entries;
     }
 
     // The editor that a press at this point of the window reaches, or -1:

@@ -2,12 +2,14 @@
 // as a user makes them.
 #include "windowuser.h"
 
+#include <QClipboard>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QSpinBox>
 
 namespace {
 
@@ -102,6 +104,49 @@ QString textReported(const QLineEdit *edit)
     return finished.count() ? shadow.text() : QString();
 }
 
+// A right click on an editor where it stands now in the view, near an edge
+// where the view is scrolled, or the Menu key in the editor with the keys:
+// its menu stands whole in sight. Escape closes it. Notes the input made,
+// and the editor that the right click went to.
+void openMenuNearEdge(WindowUser &user, QRandomGenerator &random, int focused, int *clicked, QString *action)
+{
+    const int id = random.bounded(10);
+    const QPoint at = user.editorPointAsShown(id);
+    int opened = -1;
+    if (random.bounded(2) && user.editorAtPoint(at) >= 0) {
+        *action = QString("right click on editor %1 as it stands").arg(id);
+        *clicked = user.editorAtPoint(at);
+        QTest::mousePress(user.window->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(user.window->windowHandle(), Qt::RightButton, {}, at);
+        opened = *clicked;
+    } else if (focused >= 0 && user.window->isActiveWindow()) {
+        *action = QString("Menu key in editor %1").arg(focused);
+        user.menuKey();
+        opened = focused;
+    } else {
+        *action = "no menu to open";
+        return;
+    }
+    // A box that the report of the editor left raises is answered meanwhile.
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    if (QMenu *menu = user.openMenu(opened)) {
+        QVERIFY2(user.menuInSight(menu), qPrintable(*action));
+        user.key(Qt::Key_Escape);
+    }
+}
+
+// One of the keys that a line edit does not use, or Home or End, in the
+// editor with the keys.
+QString scrollKey(WindowUser &user, QRandomGenerator &random)
+{
+    const QList<QPair<Qt::Key, QString>> keys = {{Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
+                                                {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"},
+                                                {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"}};
+    const auto key = keys.at(random.bounded(keys.size()));
+    user.key(key.first);
+    return key.second;
+}
+
 } // namespace
 
 class TestEditing : public QObject
@@ -170,9 +215,24 @@ private slots:
     void multiClickWhereScrollBarShows();
     void tabAfterReturn_data();
     void tabAfterReturn();
+    void menuAfterTabBack();
     void pressThroughLines();
     void defaultSizeShowsEverything();
     void smallWindowScrollsToEverything();
+    void menuWholeInSight_data();
+    void menuWholeInSight();
+    void menuKeptOverWheel_data();
+    void menuKeptOverWheel();
+    void menuOnGivenBackEditor_data();
+    void menuOnGivenBackEditor();
+    void keysKeepEditorInSight_data();
+    void keysKeepEditorInSight();
+    void keysScrollWithoutEditor_data();
+    void keysScrollWithoutEditor();
+    void keyBringsEditorBack();
+    void resizeKeepsEditorInSight_data();
+    void resizeKeepsEditorInSight();
+    void pressedEditorComesIntoSight();
     void randomUser_data();
     void randomUser();
 
@@ -617,7 +677,10 @@ void TestEditing::wheelOverPreviewKeepsKeys()
         user.wheelAtPoint(at, delta);
         user.settle();
         QVERIFY(requestLines(logLines()).isEmpty());
-        QVERIFY(user.keysGoTo(entered));
+        // The open menu has the keys, and stays in sight.
+        QVERIFY(user.keysGoTo(how == "menu" ? -1 : entered));
+        if (how == "menu")
+            QVERIFY(user.openMenu(IdLength) && user.menuInSight(user.openMenu(IdLength)));
     }
     if (how == "small")
         QVERIFY(user.view->verticalScrollBar()->value() != scrolled);
@@ -1225,27 +1288,28 @@ void TestEditing::menuClosedByClickBeside()
     QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 3 value: 100"});
 }
 
-// The editor's menu is drawn above the dimension lines and the editors drawn
-// after its editor, and its editor takes its place again once it closes.
+// The editor's menu stands above the drawing as a window of its own, not in
+// the scene, and the scene is as it was once it closes.
 void TestEditing::menuStandsAboveDrawing()
 {
     WindowUser user;
     QVERIFY(user.start());
     user.clickEditor(IdLength);
+    const auto shown = [&user] {
+        const QList<QGraphicsItem *> items = user.view->scene()->items();
+        return std::count_if(items.begin(), items.end(), [](const QGraphicsItem *item) { return item->isVisible(); });
+    };
+    const auto items = shown();
     user.rightClickEditor(IdLength);
     QMenu *menu = user.openMenu(IdLength);
     QVERIFY(menu);
-    QGraphicsProxyWidget *menuProxy = menu->graphicsProxyWidget();
-    QVERIFY(menuProxy);
-    const QList<QGraphicsItem *> over = user.view->scene()->items(
-                menuProxy->sceneBoundingRect(), Qt::IntersectsItemShape, Qt::DescendingOrder);
-    // Something drawn later crosses the menu, and the menu is on top of it.
-    QVERIFY(over.size() > 2);
-    QCOMPARE(over.first(), menuProxy);
+    QVERIFY(user.menuInSight(menu));
+    QCOMPARE(shown(), items);
 
     user.key(Qt::Key_Escape);
     QTRY_VERIFY(!user.openMenu(IdLength));
     QCOMPARE(user.editor(IdLength)->graphicsProxyWidget()->zValue(), 0.0);
+    QCOMPARE(shown(), items);
 }
 
 // A right click on an editor that the report of the editor left moves from
@@ -1279,6 +1343,9 @@ void TestEditing::doubleClickClosingMenu()
 {
     WindowUser user;
     QVERIFY(user.start());
+    // The screen here is 800 wide, and the menu, kept on it, would stand
+    // over the spacing; the window stands out to the screen's left.
+    user.window->move(-400, 0);
     user.clickEditor(IdLength);
     user.selectAllAndType("3000");
     user.rightClickEditor(IdLength);
@@ -1565,6 +1632,9 @@ void TestEditing::doubleClickIntoBox()
 {
     WindowUser user;
     QVERIFY(user.start());
+    // As in doubleClickClosingMenu: the menu, kept on the 800 wide screen,
+    // would otherwise stand over the spacing.
+    user.window->move(-400, 0);
     user.clickEditor(IdLength);
     user.selectAllAndType("7000");
     user.rightClickEditor(IdLength);
@@ -1921,6 +1991,419 @@ int tabbedTo(int from, bool backwards)
 
 } // namespace
 
+void TestEditing::menuWholeInSight_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+
+    const QList<QPair<int, QString>> editors = {{IdDiameterTrans, "diameter at the bottom"},
+                                                {IdOverhangTrans2, "overhang at the right"},
+                                                {IdLength, "length at the top"},
+                                                {IdWidth, "width at the left"}};
+    for (const QSize &size : {QSize(1200, 800), QSize(900, 600)}) {
+        for (const auto &editor : editors) {
+            const QString name = QString("%1, %2 x %3").arg(editor.second).arg(size.width()).arg(size.height());
+            // The 7 goes in after the number.
+            QTest::newRow(qPrintable(name + ", right click")) << editor.first << size << "right click" << "Escape" << "7" << "";
+            QTest::newRow(qPrintable(name + ", Menu key")) << editor.first << size << "Menu key" << "Escape" << "7" << "";
+        }
+    }
+    QTest::newRow("diameter, 900 x 600, Select All") << int(IdDiameterTrans) << QSize(900, 600) << "right click" << "Select All" << "8" << "8";
+    QTest::newRow("diameter, 900 x 600, Paste") << int(IdDiameterTrans) << QSize(900, 600) << "Menu key" << "Paste" << "" << "65";
+    QTest::newRow("overhang, 900 x 600, Delete") << int(IdOverhangTrans2) << QSize(900, 600) << "right click" << "Delete" << "9" << "9";
+    QTest::newRow("diameter, Select All by the keys") << int(IdDiameterTrans) << QSize(1200, 800) << "right click" << "keys" << "8" << "8";
+}
+
+// The editor's menu is a window of its own that stands whole in sight, with
+// all its entries, wherever its editor stands in the view; the entries act on
+// the editor, which takes the keys again once the menu closes.
+void TestEditing::menuWholeInSight()
+{
+    QFETCH(int, id);
+    QFETCH(QSize, size);
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(size);
+    QTRY_COMPARE(user.view->viewport()->width(), user.view->width() - 2 * user.view->frameWidth()
+                 - (user.view->verticalScrollBar()->isVisible() ? user.view->verticalScrollBar()->width() : 0));
+    QApplication::clipboard()->setText("5");
+    user.clickEditor(id);
+    user.key(Qt::Key_End);
+    if (close == "Delete")
+        user.key(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        text = (user.editor(id)->text() + typed).left(4);
+    if (open == "right click")
+        user.rightClickEditor(id);
+    else
+        user.menuKey();
+    QMenu *menu = user.openMenu(id);
+    QVERIFY(menu);
+    QVERIFY(user.menuInSight(menu));
+    QCOMPARE(user.menuEntries(menu), QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+    QVERIFY(user.inSight(id));
+
+    if (close == "Escape") {
+        user.key(Qt::Key_Escape);
+    } else if (close == "keys") {
+        // Up goes to the last entry, Select All.
+        user.key(Qt::Key_Up);
+        user.key(Qt::Key_Return);
+    } else {
+        QVERIFY(user.clickMenuEntry(menu, close));
+    }
+    QTRY_VERIFY(!user.openMenu(id));
+    QVERIFY(user.typedInSight(id));
+    user.type(typed);
+    QCOMPARE(user.editor(id)->text(), text);
+    QVERIFY(requestLines(logLines()).isEmpty());
+    // The menu and its entries are gone.
+    QTRY_VERIFY(user.window->findChildren<QMenu *>().isEmpty() && user.editor(id)->findChildren<QMenu *>().isEmpty());
+}
+
+void TestEditing::menuKeptOverWheel_data()
+{
+    QTest::addColumn<QString>("over");
+
+    QTest::newRow("over the drawing") << "drawing";
+    QTest::newRow("over the scroll bar") << "scroll bar";
+    QTest::newRow("over a count box") << "count";
+}
+
+// While the editor's menu is open it has the mouse: a wheel step neither
+// scrolls the view nor steps a count box, and leaves no editor. The menu
+// stays open in sight, and the edit goes on once it closes.
+void TestEditing::menuKeptOverWheel()
+{
+    QFETCH(QString, over);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(900, 600);
+    QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    user.clickEditor(IdDiameterTrans);
+    user.selectAllAndType("8");
+    user.rightClickEditor(IdDiameterTrans);
+    QVERIFY(user.openMenu(IdDiameterTrans));
+    const int scrolled = user.view->verticalScrollBar()->value();
+    auto count = user.child<QSpinBox>("spinBoxVeriticalRods");
+    const int rods = count->value();
+    QWidget *under = over == "count" ? static_cast<QWidget *>(count)
+                   : over == "scroll bar" ? static_cast<QWidget *>(user.view->verticalScrollBar()) : user.view->viewport();
+    for (int step = 0; step < 3; ++step) {
+        user.wheelAt(under, 120);
+        user.settle();
+        QVERIFY(user.openMenu(IdDiameterTrans));
+        QVERIFY(user.menuInSight(user.openMenu(IdDiameterTrans)));
+    }
+    QCOMPARE(user.view->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(count->value(), rods);
+    QVERIFY(requestLines(logLines()).isEmpty());
+
+    user.key(Qt::Key_Escape);
+    QTRY_VERIFY(!user.openMenu(IdDiameterTrans));
+    QVERIFY(user.typedInSight(IdDiameterTrans));
+    user.type("0");
+    user.key(Qt::Key_Tab);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: 9 value: 80"));
+}
+
+void TestEditing::menuOnGivenBackEditor_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("Escape, then 7 and a click beside the drawing") << "Escape" << "67";
+    QTest::newRow("a click on the credits") << "credits" << "6";
+}
+
+// The scene gives the focus back to the longitudinal diameter left with a
+// refused 0, as the view takes a click on its scroll bar. The Menu key opens
+// that editor's menu, and the user is in it again: after Escape the 7 typed
+// goes in, and leaving reports it; a click on the credits beside the menu
+// closes it and leaves the diameter.
+void TestEditing::menuOnGivenBackEditor()
+{
+    QFETCH(QString, close);
+    QFETCH(QString, reported);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(1000, 700);
+    QTRY_VERIFY(user.view->horizontalScrollBar()->isVisible());
+    user.clickEditor(IdDiameterLong);
+    user.selectAllAndType("0");
+    user.key(Qt::Key_Tab);
+    QCOMPARE(user.editor(IdDiameterLong)->text(), QString("6"));
+    user.clickAt(user.view->horizontalScrollBar(), {3, 3});
+    QCOMPARE(user.focusedEditor(), int(IdDiameterLong));
+
+    user.menuKey();
+    QVERIFY(user.openMenu(IdDiameterLong));
+    if (close == "credits") {
+        user.click(user.child<QLabel>("labelAboutMe"));
+        QTRY_VERIFY(!user.openMenu(IdDiameterLong));
+        QVERIFY(user.keysGoTo(-1));
+    } else {
+        user.key(Qt::Key_Escape);
+        QTRY_VERIFY(!user.openMenu(IdDiameterLong));
+        QVERIFY(user.typedInSight(IdDiameterLong));
+        user.key(Qt::Key_End);
+        user.type("7");
+        QCOMPARE(user.editor(IdDiameterLong)->text(), QString("67"));
+        user.clickAt(user.view->viewport(), {5, 5});
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 8 value: " + reported});
+}
+
+void TestEditing::keysKeepEditorInSight_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("diameter, PageUp") << int(IdDiameterTrans) << "PageUp" << "68";
+    QTest::newRow("diameter, Up 3 times") << int(IdDiameterTrans) << "Up Up Up" << "68";
+    QTest::newRow("diameter, Left at the start, 3 times") << int(IdDiameterTrans) << "Home Left Left Left End" << "68";
+    QTest::newRow("diameter, Home and End") << int(IdDiameterTrans) << "Home End" << "68";
+    QTest::newRow("length, PageDown") << int(IdLength) << "PageDown" << "2408";
+    QTest::newRow("length, Down 3 times") << int(IdLength) << "Down Down Down" << "2408";
+    QTest::newRow("overhang, Right 3 times") << int(IdOverhangTrans2) << "Right Right Right" << "258";
+    QTest::newRow("overhang, Alt+Right") << int(IdOverhangTrans2) << "Alt+Right" << "258";
+    // Left and Right still move the caret.
+    QTest::newRow("overhang, Left once") << int(IdOverhangTrans2) << "Left" << "285";
+    QTest::newRow("width, Shift+Left at the start") << int(IdWidth) << "Home Shift+Left End" << "1208";
+}
+
+// At 900 x 600 the keys that the line edit does not use do not scroll the
+// view: the editor being typed in stays in sight with its caret, and the 8
+// typed next goes in where the user sees it.
+void TestEditing::keysKeepEditorInSight()
+{
+    QFETCH(int, id);
+    QFETCH(QString, keys);
+    QFETCH(QString, reported);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(900, 600);
+    QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    user.clickEditor(id);
+    // The caret after the number, with room for the 8.
+    user.key(Qt::Key_End);
+    if (user.editor(id)->text().size() > 2)
+        user.key(Qt::Key_Backspace);
+    QVERIFY(user.typedInSight(id));
+    const QPoint scrolled(user.view->horizontalScrollBar()->value(), user.view->verticalScrollBar()->value());
+    const QHash<QString, Qt::Key> names = {{"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+                                           {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left},
+                                           {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+    for (const QString &name : keys.split(' ')) {
+        const Qt::KeyboardModifiers modifiers = name.startsWith("Alt+") ? Qt::AltModifier
+                                              : name.startsWith("Shift+") ? Qt::ShiftModifier : Qt::NoModifier;
+        user.key(names.value(name.section('+', -1)), modifiers);
+        QVERIFY2(user.typedInSight(id), qPrintable(name));
+    }
+    QCOMPARE(QPoint(user.view->horizontalScrollBar()->value(), user.view->verticalScrollBar()->value()), scrolled);
+    user.type("8");
+    QVERIFY(user.typedInSight(id));
+    user.key(Qt::Key_Tab);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: %1 value: %2").arg(id).arg(reported));
+}
+
+void TestEditing::keysScrollWithoutEditor_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("direction");
+
+    QTest::newRow("after Return, PageDown") << "Return" << int(Qt::Key_PageDown) << true << 1;
+    QTest::newRow("after Return, Down") << "Return" << int(Qt::Key_Down) << true << 1;
+    QTest::newRow("after a click beside, Right") << "click" << int(Qt::Key_Right) << false << 1;
+    QTest::newRow("after a click beside, PageDown then PageUp") << "click" << int(Qt::Key_PageUp) << true << -1;
+}
+
+// Where no editor has the keys, the arrow keys, PageUp and PageDown scroll
+// the view, as they do in any scrolled view.
+void TestEditing::keysScrollWithoutEditor()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(bool, vertical);
+    QFETCH(int, direction);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(700, 500);
+    QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    user.view->horizontalScrollBar()->setValue(user.view->horizontalScrollBar()->minimum());
+    user.view->verticalScrollBar()->setValue(user.view->verticalScrollBar()->minimum());
+    user.clickEditor(IdLength);
+    if (before == "Return")
+        user.key(Qt::Key_Return);
+    else
+        user.clickAt(user.view->viewport(), {5, 5});
+    QCOMPARE(user.focusedEditor(), -1);
+    QVERIFY(user.view->hasFocus());
+    if (direction < 0)
+        user.key(Qt::Key_PageDown);
+    QScrollBar *bar = vertical ? user.view->verticalScrollBar() : user.view->horizontalScrollBar();
+    const int scrolled = bar->value();
+    user.key(Qt::Key(key));
+    QCOMPARE(direction * (bar->value() - scrolled) > 0, true);
+    QCOMPARE(user.focusedEditor(), -1);
+}
+
+// A wheel step may scroll the editor being typed in away; the next key
+// brings it back into sight before it goes in.
+void TestEditing::keyBringsEditorBack()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(800, 600);
+    QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("20");
+    const QPoint at = user.editorPoint(IdLength);
+    for (int step = 0; step < 3; ++step)
+        user.wheelAtPoint(at, -120);
+    user.settle();
+    QVERIFY(!user.inSight(IdLength));
+    QVERIFY(user.keysGoTo(IdLength));
+    user.type("0");
+    QVERIFY(user.typedInSight(IdLength));
+    QCOMPARE(user.editor(IdLength)->text(), QString("200"));
+    user.key(Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 0 value: 200"});
+}
+
+void TestEditing::resizeKeepsEditorInSight_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("otherApplication");
+
+    QTest::newRow("1000 x 700 to 800 x 560, diameter") << QSize(1000, 700) << QSize(800, 560) << int(IdDiameterTrans) << false;
+    QTest::newRow("1000 x 700 to 800 x 560, overhang") << QSize(1000, 700) << QSize(800, 560) << int(IdOverhangTrans2) << false;
+    QTest::newRow("another application, 1200 x 800 to 600 x 400") << QSize(1200, 800) << QSize(600, 400) << int(IdDiameterTrans) << true;
+    QTest::newRow("another application, 1000 x 700 to 800 x 560") << QSize(1000, 700) << QSize(800, 560) << int(IdDiameterTrans) << true;
+}
+
+// The editor being typed in stays in sight as the window shrinks, also from
+// a size where the view already scrolls, and while another application has
+// the focus; back in the window, the user types on where he sees it. (Here
+// the window is no narrower than its layout allows, 1014 wide.)
+void TestEditing::resizeKeepsEditorInSight()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(int, id);
+    QFETCH(bool, otherApplication);
+
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(from);
+    QTRY_COMPARE(user.window->height(), from.height());
+    QTest::qWait(20);
+    user.clickEditor(id);
+    user.key(Qt::Key_End);
+    const QString reported = (user.editor(id)->text() + "80").left(4);
+    user.type("8");
+    QVERIFY(user.typedInSight(id));
+    QWidget other;
+    if (otherApplication) {
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!user.window->isActiveWindow());
+    }
+    user.window->resize(to);
+    QTRY_COMPARE(user.window->height(), to.height());
+    QTest::qWait(20);
+    QVERIFY(user.inSight(id));
+    if (otherApplication) {
+        QApplication::setActiveWindow(user.window);
+        QTRY_VERIFY(user.window->isActiveWindow());
+    }
+    QVERIFY(user.typedInSight(id));
+    user.type("0");
+    QVERIFY(user.typedInSight(id));
+    user.key(Qt::Key_Tab);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: %1 value: %2").arg(id).arg(reported));
+}
+
+// At 800 x 600, 2000 typed into the width, and the view at its bottom right:
+// the click on the first transverse overhang, where it just comes into
+// sight, leaves the width, whose report moves the overhang out of sight. The
+// view brings it back, with its caret, and the 8 typed goes in there.
+void TestEditing::pressedEditorComesIntoSight()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(800, 600);
+    QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    user.clickEditor(IdWidth);
+    user.selectAllAndType("2000");
+    user.view->horizontalScrollBar()->setValue(user.view->horizontalScrollBar()->maximum());
+    user.view->verticalScrollBar()->setValue(user.view->verticalScrollBar()->maximum());
+    const QPoint at = user.editorPoint(IdOverhangTrans1);
+    user.clickAt(user.window, at);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(user.typedInSight(IdOverhangTrans1));
+    user.key(Qt::Key_End);
+    user.type("8");
+    user.key(Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QStringList requests = requestLines(logLines());
+    QCOMPARE(requests.first(), QString("Update value signal, id: 1 value: 2000"));
+    QCOMPARE(requests.last(), "Update value signal, id: 6 value: " + user.editor(IdOverhangTrans1)->text());
+    QVERIFY(user.editor(IdOverhangTrans1)->text().endsWith('8'));
+}
+
+// Back by Shift+Tab in the editor that Enter reported, the user types and
+// opens its menu: the menu only borrows the focus, and the editor reports
+// once, when Enter finishes it.
+void TestEditing::menuAfterTabBack()
+{
+    WindowUser user;
+    QVERIFY(user.start());
+    user.clickEditor(IdLength);
+    user.selectAllAndType("1500");
+    user.key(Qt::Key_Return);
+    user.key(Qt::Key_Tab);
+    QVERIFY(user.keysGoTo(IdOverhangTrans1));
+    user.key(Qt::Key_Backtab);
+    QVERIFY(user.keysGoTo(IdLength));
+    user.type("2000");
+    user.menuKey();
+    QVERIFY(user.openMenu(IdLength));
+    // Shift+Tab left the overhang, which reported its value.
+    const QStringList before = {"Update value signal, id: 0 value: 1500",
+                                "Update value signal, id: 6 value: 50"};
+    QCOMPARE(requestLines(logLines()), before);
+    user.key(Qt::Key_Escape);
+    QTRY_VERIFY(!user.openMenu(IdLength));
+    QVERIFY(user.typedInSight(IdLength));
+    QCOMPARE(user.editor(IdLength)->text(), QString("2000"));
+    user.key(Qt::Key_Return);
+    QCOMPARE(requestLines(logLines()), before + QStringList{"Update value signal, id: 0 value: 2000"});
+}
+
 void TestEditing::randomUser_data()
 {
     QTest::addColumn<quint32>("seed");
@@ -1967,7 +2450,12 @@ void TestEditing::randomUser()
     QPoint clickedAt;
     // The editor that Enter was pressed in, for the Tab planned after it.
     int returnedIn = -1;
+    // Whether a scroll of the user's own has taken the editor with the keys
+    // away; the next key brings it back.
+    bool scrolledAway = false;
     for (int input = 0; input < 1500; ++input) {
+        if (planned.isEmpty() && random.bounded(9) == 0)
+            planned = {30 + int(random.bounded(2))};
         const int focused = user.focusedEditor();
         const bool keysToEditor = focused >= 0 && user.window->isActiveWindow()
                 && user.window->focusWidget() == user.view;
@@ -2154,6 +2642,16 @@ void TestEditing::randomUser()
             tabbedInto = returnedIn >= 0 ? tabbedTo(returnedIn, backwards) : -2;
             break;
         }
+        case 30:
+            openMenuNearEdge(user, random, focused, &clickedEditor, &action);
+            if (QTest::currentTestFailed())
+                return;
+            leaves = focused >= 0 && clickedEditor >= 0 && clickedEditor != focused;
+            break;
+        case 31:
+            action = keysToEditor ? "key " + scrollKey(user, random) : "no editor for a key";
+            keepsFocus = true;
+            break;
         case 18: {
             // The click that Qt makes the second of a double-click acts
             // where it lands.
@@ -2208,6 +2706,11 @@ void TestEditing::randomUser()
             QVERIFY2(user.focusedEditor() == focused, qPrintable(where()));
             QVERIFY2(focused < 0 || user.editor(focused)->text() == focusedText, qPrintable(where()));
         }
+        // The editor with the keys stands in sight and shows its caret.
+        const bool scrolls = pick == 14 || (pick == 17 && keepsFocus);
+        scrolledAway = scrolls ? scrolledAway || (focused >= 0 && !user.inSight(focused)) : false;
+        if (user.focusedEditor() >= 0 && !scrolledAway)
+            QVERIFY2(user.typedInSight(user.focusedEditor()), qPrintable("not in sight: " + where()));
         history << QString("%1 [editor %2 \"%3\", then %4], %5: %6").arg(action).arg(focused)
                    .arg(focusedText).arg(user.focusedEditor()).arg(state).arg(lines.join(" | "));
         if (history.size() > 16)

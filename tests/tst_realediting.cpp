@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -44,6 +45,15 @@ private slots:
     void multiClickOnMovedEditor();
     void tabAfterReturn_data();
     void tabAfterReturn();
+    void menuWholeInSight_data();
+    void menuWholeInSight();
+    void menuClosedBeside_data();
+    void menuClosedBeside();
+    void menuOnGivenBackEditor();
+    void keysKeepEditorInSight_data();
+    void keysKeepEditorInSight();
+    void resizeKeepsEditorInSight_data();
+    void resizeKeepsEditorInSight();
 };
 
 void TestRealEditing::init()
@@ -286,15 +296,7 @@ void TestRealEditing::backFromOtherApplication()
     user.selectAllAndType("7000");
 
     QProcess other;
-    other.start("xmessage", {"-geometry", "+1300+850", "other application"});
-    QVERIFY(other.waitForStarted());
-    QProcess search;
-    search.start("xdotool", {"search", "--sync", "--name", "^xmessage$"});
-    QVERIFY(search.waitForFinished(10000));
-    const QString otherWindow = QString(search.readAllStandardOutput()).section('\n', 0, 0);
-    QVERIFY(!otherWindow.isEmpty());
-    user.xdotool({"windowfocus", "--sync", otherWindow});
-    QTRY_VERIFY(!user.window->isActiveWindow());
+    QVERIFY(user.focusOtherApplication(other));
 
     if (back == "arrow")
         user.click(user.child<QPushButton>("button_horizontal_up"));
@@ -790,6 +792,338 @@ void TestRealEditing::tabAfterReturn()
     user.key("Return");
     QTRY_COMPARE(requestLines(logLines()),
                  first + QStringList{QString("Update value signal, id: %1 value: %2").arg(reached).arg(then)});
+}
+
+void TestRealEditing::menuWholeInSight_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("entry");
+
+    const QSize small(900, 600);
+    QTest::newRow("diameter at the bottom, right click") << int(IdDiameterTrans) << QSize(1200, 800) << "right click" << "";
+    QTest::newRow("overhang at the right, right click") << int(IdOverhangTrans2) << QSize(1200, 800) << "right click" << "";
+    QTest::newRow("diameter at the bottom, 900 x 600, right click") << int(IdDiameterTrans) << small << "right click" << "";
+    QTest::newRow("diameter at the bottom, 900 x 600, Menu key") << int(IdDiameterTrans) << small << "Menu" << "";
+    QTest::newRow("overhang at the right, 900 x 600, right click") << int(IdOverhangTrans2) << small << "right click" << "";
+    QTest::newRow("overhang at the right, 900 x 600, Menu key") << int(IdOverhangTrans2) << small << "Menu" << "";
+    QTest::newRow("length at the top, 900 x 600, right click") << int(IdLength) << small << "right click" << "";
+    QTest::newRow("width at the left, 900 x 600, Menu key") << int(IdWidth) << small << "Menu" << "";
+    QTest::newRow("diameter, 900 x 600, Select All") << int(IdDiameterTrans) << small << "right click" << "Select All";
+    QTest::newRow("diameter, 900 x 600, Paste") << int(IdDiameterTrans) << small << "Menu" << "Paste";
+    QTest::newRow("diameter, Select All by the keys") << int(IdDiameterTrans) << QSize(1200, 800) << "right click" << "keys";
+}
+
+// The editor's menu is a window of its own: it stands whole on the screen
+// next to where it opened, with every entry, near every edge of the view.
+// The keys go to it while it is open; Escape or an entry chosen gives them
+// back to the editor, in sight with its caret, and the 7 typed next goes in.
+void TestRealEditing::menuWholeInSight()
+{
+    QFETCH(int, id);
+    QFETCH(QSize, size);
+    QFETCH(QString, open);
+    QFETCH(QString, entry);
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(size);
+    QTRY_COMPARE(user.window->size(), size);
+    user.settle();
+    QApplication::clipboard()->setText("5");
+    user.view->ensureVisible(user.editor(id)->graphicsProxyWidget());
+    user.clickEditor(id);
+    QTRY_VERIFY(user.typedInSight(id));
+    user.key("End");
+    const QString text = user.editor(id)->text();
+    const QPoint at = QCursor::pos();
+    if (open == "Menu")
+        user.key("Menu");
+    else
+        user.xdotool({"click", "3"});
+    QTRY_VERIFY(user.openMenu(id));
+    QMenu *menu = user.openMenu(id);
+    QTRY_VERIFY(menu->isActiveWindow() || QApplication::activePopupWidget() == menu);
+    QVERIFY(user.menuInSight(menu));
+    QCOMPARE(user.menuEntries(menu), QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+    // It opens at the pointer, or at the caret for the Menu key, and turns
+    // away from the screen's edges.
+    const QPoint opened = open == "Menu" ? user.editor(id)->mapToGlobal(user.editor(id)->rect().center()) : at;
+    QVERIFY2(menu->frameGeometry().adjusted(-60, -30, 60, 30).contains(opened),
+             qPrintable(QString("%1,%2 %3,%4").arg(menu->x()).arg(menu->y()).arg(opened.x()).arg(opened.y())));
+    // Keys go to the menu while it is open, not into the editor.
+    user.type("9");
+    QCOMPARE(user.editor(id)->text(), text);
+
+    QString typed = "7";
+    QString expected = (text + typed).left(4);
+    if (entry.isEmpty()) {
+        user.key("Escape");
+    } else if (entry == "keys") {
+        // Up goes to the last entry, Select All.
+        user.key("Up");
+        user.key("Return");
+        expected = typed;
+    } else {
+        QAction *action = nullptr;
+        for (QAction *candidate : menu->actions()) {
+            if (candidate->text().remove('&').startsWith(entry))
+                action = candidate;
+        }
+        QVERIFY(action && action->isEnabled());
+        user.clickAt(menu, menu->actionGeometry(action).center());
+        if (entry == "Paste")
+            expected = (text + "5" + typed).left(4);
+        else
+            expected = typed;
+    }
+    QTRY_VERIFY(!user.openMenu(id));
+    QTRY_VERIFY(user.typedInSight(id));
+    user.type(typed);
+    QCOMPARE(user.editor(id)->text(), expected);
+    user.key("Tab");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: %1 value: %2").arg(id).arg(expected));
+    QTRY_VERIFY(user.window->findChildren<QMenu *>().isEmpty());
+}
+
+void TestRealEditing::menuClosedBeside_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("reported");
+
+    QTest::newRow("click beside it on the preview") << "preview"
+            << QStringList{"Update value signal, id: 0 value: 3000"};
+    QTest::newRow("click on the credits") << "credits" << QStringList{"Update value signal, id: 0 value: 3000"};
+    QTest::newRow("click on another application") << "other"
+            << QStringList{"Update value signal, id: 0 value: 3000"};
+    QTest::newRow("wheel over the scroll bar") << "wheel" << QStringList{"Update value signal, id: 0 value: 3000"};
+    QTest::newRow("double-click on the moved spacing") << "double-click"
+            << QStringList{"Update value signal, id: 0 value: 3000", "Update value signal, id: 3 value: 1507"};
+}
+
+// 3000 typed into the length, and its menu open. On X the menu has the
+// mouse: a press beside it closes it and does nothing more on the preview or
+// on another application, the length keeps the keys and reports when Tab
+// leaves it; a press in the window outside the preview leaves the length.
+// A wheel step leaves the menu open, in sight, and scrolls nothing. The
+// double-click whose first click closes the menu still gives the focus to
+// the spacing that the second one's report moves. At 900 x 600 for the wheel.
+void TestRealEditing::menuClosedBeside()
+{
+    QFETCH(QString, input);
+    QFETCH(QStringList, reported);
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    QProcess other;
+    if (input == "other")
+        QVERIFY(user.focusOtherApplication(other));
+    if (input == "wheel") {
+        user.window->resize(900, 600);
+        QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+        user.settle();
+    }
+    const QPoint spacing = user.editorPoint(IdSpacingTrans);
+    user.view->ensureVisible(user.editor(IdLength)->graphicsProxyWidget());
+    // The click brings the window back from another application.
+    user.clickEditor(IdLength);
+    QTRY_VERIFY(user.window->isActiveWindow());
+    user.selectAllAndType("3000");
+    user.xdotool({"click", "3"});
+    QTRY_VERIFY(user.openMenu(IdLength));
+    const QPoint scrolled(user.view->horizontalScrollBar()->value(), user.view->verticalScrollBar()->value());
+
+    if (input == "preview") {
+        user.clickAt(user.view->viewport(), {5, 5});
+    } else if (input == "credits") {
+        user.click(user.child<QLabel>("labelAboutMe"));
+    } else if (input == "other") {
+        // xmessage stands at +1300+850, outside the window.
+        user.xdotool({"mousemove", "--sync", "1320", "870", "click", "1"});
+    } else if (input == "wheel") {
+        QScrollBar *bar = user.view->verticalScrollBar();
+        user.pointAt(bar, bar->rect().center());
+        for (int step = 0; step < 3; ++step)
+            user.xdotool({"click", "5"});
+        QVERIFY(user.openMenu(IdLength));
+        QVERIFY(user.menuInSight(user.openMenu(IdLength)));
+        QCOMPARE(QPoint(user.view->horizontalScrollBar()->value(), user.view->verticalScrollBar()->value()), scrolled);
+        user.key("Escape");
+    } else {
+        // The window takes the first click as it comes, as it does in a
+        // user's hands; the second comes within the double-click interval.
+        user.pointAt(user.view->viewport(), spacing);
+        QProcess clicks;
+        clicks.start("xdotool", {"click", "--repeat", "2", "--delay", "80", "1"});
+        QTRY_VERIFY(clicks.state() == QProcess::NotRunning);
+    }
+    QTRY_VERIFY(!user.openMenu(IdLength));
+    user.settle();
+    if (input == "credits") {
+        QCOMPARE(user.focusedEditor(), -1);
+    } else if (input == "double-click") {
+        QTRY_VERIFY(user.typedInSight(IdSpacingTrans));
+        user.type("7");
+        user.key("Return");
+    } else {
+        QVERIFY(user.typedInSight(IdLength));
+        QCOMPARE(requestLines(logLines()), QStringList{});
+        QCOMPARE(user.editor(IdLength)->text(), QString("3000"));
+        user.key("Tab");
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QCOMPARE(requestLines(logLines()), reported);
+}
+
+// At 1000 x 700 a refused 0 in the longitudinal diameter, tabbed out; a
+// click on the horizontal scroll bar's arrow scrolls the diameter partly out
+// of sight, and the scene gives it the focus back. The Menu key brings it
+// into sight and opens its menu at its caret; the user is in it again, and
+// the 7 typed after Escape reports when a click beside the drawing leaves it.
+void TestRealEditing::menuOnGivenBackEditor()
+{
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(1000, 700);
+    QTRY_COMPARE(user.window->size(), QSize(1000, 700));
+    user.settle();
+    user.view->ensureVisible(user.editor(IdDiameterLong)->graphicsProxyWidget());
+    user.clickEditor(IdDiameterLong);
+    user.selectAllAndType("0");
+    user.key("Tab");
+    QTRY_COMPARE(user.editor(IdDiameterLong)->text(), QString("6"));
+    QScrollBar *bar = user.view->horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    user.settle();
+    // The diameter stands at the right edge: the arrow's step takes it
+    // partly out of sight.
+    user.clickAt(bar, {3, 3});
+    QTRY_COMPARE(user.focusedEditor(), int(IdDiameterLong));
+    QVERIFY(!user.inSight(IdDiameterLong));
+
+    user.key("Menu");
+    QTRY_VERIFY(user.openMenu(IdDiameterLong));
+    QVERIFY(user.inSight(IdDiameterLong));
+    QLineEdit *edit = user.editor(IdDiameterLong);
+    const QPoint caret = edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    QMenu *menu = user.openMenu(IdDiameterLong);
+    QVERIFY(user.menuInSight(menu));
+    QVERIFY2(menu->frameGeometry().adjusted(-30, -30, 30, 30).contains(caret),
+             qPrintable(QString("%1,%2 %3,%4").arg(menu->x()).arg(menu->y()).arg(caret.x()).arg(caret.y())));
+    user.key("Escape");
+    QTRY_VERIFY(!user.openMenu(IdDiameterLong));
+    QTRY_VERIFY(user.typedInSight(IdDiameterLong));
+    user.key("End");
+    user.type("7");
+    QCOMPARE(edit->text(), QString("67"));
+    user.clickAt(user.view->viewport(), {5, 5});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QCOMPARE(requestLines(logLines()), QStringList{"Update value signal, id: 8 value: 67"});
+}
+
+void TestRealEditing::keysKeepEditorInSight_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("diameter, PageUp") << int(IdDiameterTrans) << QStringList{"Prior"} << "68";
+    QTest::newRow("diameter, Up 3 times") << int(IdDiameterTrans) << QStringList{"Up", "Up", "Up"} << "68";
+    QTest::newRow("spacing, PageDown") << int(IdSpacingLong) << QStringList{"Next"} << "158";
+    QTest::newRow("spacing, Down 3 times, Home, End") << int(IdSpacingLong) << QStringList{"Down", "Down", "Down", "Home", "End"} << "158";
+    QTest::newRow("spacing, Left at the start") << int(IdSpacingLong) << QStringList{"Home", "Left", "Left", "End"} << "158";
+}
+
+// At 900 x 600, the keys that the line edit does not use do not scroll the
+// editor being typed in out of sight: it keeps its caret where the user sees
+// it, and the 8 typed next goes in there.
+void TestRealEditing::keysKeepEditorInSight()
+{
+    QFETCH(int, id);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, reported);
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(900, 600);
+    QTRY_VERIFY(user.view->verticalScrollBar()->isVisible());
+    user.settle();
+    user.view->ensureVisible(user.editor(id)->graphicsProxyWidget());
+    user.clickEditor(id);
+    user.key("End");
+    if (user.editor(id)->text().size() > 2)
+        user.key("BackSpace");
+    QTRY_VERIFY(user.typedInSight(id));
+    for (const QString &key : keys) {
+        user.key(key);
+        QVERIFY2(user.typedInSight(id), qPrintable(key));
+    }
+    user.type("8");
+    QVERIFY(user.typedInSight(id));
+    user.key("Tab");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: %1 value: %2").arg(id).arg(reported));
+}
+
+void TestRealEditing::resizeKeepsEditorInSight_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<bool>("otherApplication");
+
+    QTest::newRow("1000 x 700 to 800 x 560") << QSize(1000, 700) << QSize(800, 560) << false;
+    QTest::newRow("another application, 1200 x 800 to 800 x 500") << QSize(1200, 800) << QSize(800, 500) << true;
+    QTest::newRow("another application, 1000 x 700 to 800 x 560") << QSize(1000, 700) << QSize(800, 560) << true;
+}
+
+// The transverse diameter being typed in stays in sight as the window
+// shrinks: from a size where the view already scrolls, and while another
+// application has the keys. Back in the window, the user types on where he
+// sees it.
+void TestRealEditing::resizeKeepsEditorInSight()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(bool, otherApplication);
+
+    XWindowUser user;
+    QVERIFY(user.start());
+    user.window->resize(from);
+    QTRY_COMPARE(user.window->size(), from);
+    user.settle();
+    user.clickEditor(IdDiameterTrans);
+    user.key("End");
+    user.type("8");
+    QTRY_VERIFY(user.typedInSight(IdDiameterTrans));
+
+    QProcess other;
+    if (otherApplication)
+        QVERIFY(user.focusOtherApplication(other));
+    user.window->resize(to);
+    QTRY_COMPARE(user.window->size(), to);
+    user.settle();
+    QVERIFY(user.inSight(IdDiameterTrans));
+    if (otherApplication) {
+        user.clickEditor(IdDiameterTrans);
+        QTRY_VERIFY(user.window->isActiveWindow());
+        user.key("End");
+        other.kill();
+        other.waitForFinished();
+    }
+    QTRY_VERIFY(user.typedInSight(IdDiameterTrans));
+    user.type("0");
+    QCOMPARE(user.editor(IdDiameterTrans)->text(), QString("680"));
+    QVERIFY(user.typedInSight(IdDiameterTrans));
+    user.key("Tab");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    user.settle();
+    QCOMPARE(requestLines(logLines()).value(0), QString("Update value signal, id: 9 value: 680"));
 }
 
 // The X server is started before the application that connects to it.

@@ -70,13 +70,16 @@ public:
     }
 
     // The Menu key, as the X platform sends it: a context menu event at the
-    // pointer for the focused widget.
+    // pointer for the focused widget, then the key, which the menu takes.
     void menuKey()
     {
         QWindow *handle = window->windowHandle();
         const QPoint at = handle->mapFromGlobal(QCursor::pos());
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, QCursor::pos());
         QCoreApplication::sendEvent(handle, &event);
+        QTest::sendKeyEvent(QTest::Press, handle, Qt::Key_Menu, QString(), Qt::NoModifier);
+        // The platform notes the menu's window before the next key comes.
+        QCoreApplication::processEvents();
     }
 
     // Two clicks within the double-click time, as fast hands make them.
@@ -111,28 +114,18 @@ public:
         return view->viewport()->mapTo(window, view->mapFromScene(proxy->sceneBoundingRect().center()));
     }
 
-    // The line edit's own menu, while it is open.
-    QMenu *openMenu(int id) const
-    {
-        for (QMenu *menu : editor(id)->findChildren<QMenu *>()) {
-            if (menu->isVisible())
-                return menu;
-        }
-        return nullptr;
-    }
-
-    // Clicks the entry, if it is enabled and in sight: the view clips the menu.
+    // Clicks the entry, if it is enabled and in sight on the screen; the menu
+    // has the mouse while it is open.
     bool clickMenuEntry(QMenu *menu, const QString &text)
     {
         for (QAction *action : menu->actions()) {
-            if (!action->text().startsWith(text) || !action->isEnabled())
+            if (!action->text().remove('&').startsWith(text) || !action->isEnabled())
                 continue;
-            const QPointF at = menu->graphicsProxyWidget()->mapToScene(
-                        QRectF(menu->actionGeometry(action)).center());
-            const QPoint point = view->mapFromScene(at);
-            if (!view->viewport()->rect().contains(point))
+            const QRect entry = menu->actionGeometry(action);
+            if (!menuInSight(menu) || !menu->rect().contains(entry))
                 return false;
-            clickAt(view->viewport(), point);
+            QTest::mouseMove(menu->windowHandle(), entry.center());
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, entry.center());
             return true;
         }
         return false;

@@ -76,6 +76,24 @@ public:
         type(text);
     }
 
+    // Starts another application's window and gives it the X focus; answers
+    // whether the window has lost it.
+    bool focusOtherApplication(QProcess &other)
+    {
+        other.start("xmessage", {"-geometry", "+1300+850", "other application"});
+        if (!other.waitForStarted())
+            return false;
+        QProcess search;
+        search.start("xdotool", {"search", "--sync", "--name", "^xmessage$"});
+        if (!search.waitForFinished(10000))
+            return false;
+        const QString otherWindow = QString(search.readAllStandardOutput()).section('\n', 0, 0);
+        if (otherWindow.isEmpty())
+            return false;
+        xdotool({"windowfocus", "--sync", otherWindow});
+        return QTest::qWaitFor([this] { return !window->isActiveWindow(); });
+    }
+
 private:
     // Closes the box as a user does, once the server has given it the keys.
     void answerBox()
