@@ -64,12 +64,10 @@ bool EditorLeaveWatcher::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             // The editor's menu has the mouse while it is open. The press
-            // that closes it starts no multi-click, as on X, where the
-            // window never sees it.
-            if (openMenu()) {
-                clicking = false;
+            // that closes it is not counted as a click here, as on X, where
+            // the window never sees it.
+            if (openMenu())
                 return false;
-            }
             auto mouse = static_cast<QMouseEvent *>(event);
             if (event->type() == QEvent::MouseButtonPress) {
                 countClick(mouse);
